@@ -1,0 +1,262 @@
+#include "shell/windowing/DialogWidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include "shell/windowing/DialogTemplate.h"
+#include "shell/windowing/EditCharacterFilter.h"
+#include "shell/windowing/Resources.h"
+#include "shell/windowing/StandardIds.h"
+#include "shell/windowing/WindowImpl.h"
+#include "shell/windowing/WindowMessage.h"
+
+namespace {
+
+QString TextOf(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Average character width and height of a font, the base of dialog units.
+QSize BaseUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int width =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return QSize((width / 26 + 1) / 2, metrics.height());
+}
+
+bool IsTabStopKind(ControlKind kind) {
+  return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
+         kind != ControlKind::Icon;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplate,
+                           QWidget* parent)
+    : QDialog(parent), impl(impl), templateX(dialogTemplate.x), templateY(dialogTemplate.y) {
+  const QSize units = BaseUnits(font());
+  baseUnitX = units.width();
+  baseUnitY = units.height();
+
+  setWindowTitle(TextOf(dialogTemplate.caption));
+  Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  if (dialogTemplate.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (dialogTemplate.style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  if (dialogTemplate.style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(flags);
+  setFixedSize(ToPixelsX(dialogTemplate.width), ToPixelsY(dialogTemplate.height));
+
+  int groupStart = 0;
+  QWidget* previousTabStop = nullptr;
+  std::vector<QWidget*> frames;
+  std::vector<QWidget*> pendingBuddies;  // labels and frames waiting for the next tab stop
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    if (control.style & WS_GROUP) groupStart = static_cast<int>(controls.size());
+    QWidget* widget = MakeControl(control);
+    widget->setGeometry(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width),
+                        ToPixelsY(control.height));
+    controls.emplace_back(control.id, widget);
+    if (control.kind == ControlKind::RadioButton) radioGroups[widget] = groupStart;
+    if (control.kind == ControlKind::GroupFrame) frames.push_back(widget);
+    if (IsTabStopKind(control.kind)) {
+      widget->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+      if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
+      previousTabStop = widget;
+      // A label's or frame's mnemonic moves the focus to the next control that takes it.
+      for (QWidget* pending : pendingBuddies) {
+        if (auto* label = qobject_cast<QLabel*>(pending)) {
+          label->setBuddy(widget);
+        } else {
+          auto* frame = static_cast<QGroupBox*>(pending);
+          const QKeySequence key = QKeySequence::mnemonic(frame->title());
+          if (!key.isEmpty()) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, widget, [widget] { widget->setFocus(Qt::ShortcutFocusReason); });
+          }
+        }
+      }
+      pendingBuddies.clear();
+    } else if (control.kind != ControlKind::Icon && control.text.find('&') != std::string_view::npos) {
+      pendingBuddies.push_back(widget);
+    }
+  }
+  for (QWidget* frame : frames) frame->lower();
+}
+
+QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
+  const QString text = TextOf(control.text);
+  const int id = control.id;
+  switch (control.kind) {
+    case ControlKind::StaticText: {
+      auto* label = new QLabel(text, this);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::Edit: {
+      if (control.style & ES_MULTILINE) {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setReadOnly(control.style & ES_READONLY);
+        edit->setTabChangesFocus(true);
+        InstallCharacterFilter(*edit);
+        edit->installEventFilter(this);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
+        return edit;
+      }
+      auto* edit = new QLineEdit(this);
+      edit->setReadOnly(control.style & ES_READONLY);
+      edit->setMaxLength(32767);
+      InstallCharacterFilter(*edit);
+      edit->installEventFilter(this);
+      connect(edit, &QLineEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
+      return edit;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(this);
+      list->setSelectionMode((control.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
+                                                               : QAbstractItemView::SingleSelection);
+      list->setUniformItemSizes(true);
+      list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { Notify(id, LBN_SELCHANGE); });
+      connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });
+      return list;
+    }
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(this);
+      combo->setEditable(false);
+      combo->setMaxVisibleItems(std::max(1, control.height / 8 - 1));
+      connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, LBN_SELCHANGE); });
+      return combo;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(text, this);
+      button->setAutoDefault(false);
+      button->setDefault(control.kind == ControlKind::DefaultPushButton);
+      connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+      return button;
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(text, this);
+      radio->setAutoExclusive(false);
+      connect(radio, &QRadioButton::clicked, this, [this, id] {
+        ClickRadio(id);
+        Notify(id, BN_CLICKED);
+      });
+      return radio;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(text, this);
+      connect(check, &QCheckBox::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+      return check;
+    }
+    case ControlKind::GroupFrame:
+      return new QGroupBox(text, this);
+    case ControlKind::Icon: {
+      auto* icon = new QLabel(this);
+      icon->setPixmap(QPixmap(QString::fromStdString(FindImageResource(control.text))));
+      return icon;
+    }
+  }
+  return new QWidget(this);
+}
+
+QWidget* DialogWidget::Control(int id) const {
+  for (const auto& [controlId, widget] : controls) {
+    if (controlId == id) return widget;
+  }
+  return nullptr;
+}
+
+int DialogWidget::IdOf(const QWidget* control) const {
+  for (; control != nullptr && control != this; control = control->parentWidget()) {
+    for (const auto& [controlId, widget] : controls) {
+      if (widget == control) return controlId;
+    }
+  }
+  return 0;
+}
+
+void DialogWidget::SetChecked(int id, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
+}
+
+void DialogWidget::ClickRadio(int id) {
+  QWidget* clicked = Control(id);
+  static_cast<QAbstractButton*>(clicked)->setChecked(true);
+  const int group = radioGroups[clicked];
+  for (const auto& [otherGroupWidget, otherGroup] : radioGroups) {
+    if (otherGroup == group && otherGroupWidget != clicked) {
+      static_cast<QAbstractButton*>(const_cast<QWidget*>(otherGroupWidget))->setChecked(false);
+    }
+  }
+}
+
+void DialogWidget::Notify(int id, unsigned code) {
+  TMessage message = ControlNotification(id, code);
+  impl.DispatchToOwner(message);
+}
+
+void DialogWidget::reject() { Notify(IDCANCEL, BN_CLICKED); }
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      Notify(IDCANCEL, BN_CLICKED);
+      return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return: {
+      // Enter pushes the focused button, else the default button, else sends OK.
+      if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+        return;
+      }
+      for (const auto& entry : controls) {
+        auto* button = qobject_cast<QPushButton*>(entry.second);
+        if (button != nullptr && button->isDefault() && button->isEnabled()) {
+          button->click();
+          return;
+        }
+      }
+      Notify(IDOK, BN_CLICKED);
+      return;
+    }
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (const int id = IdOf(qobject_cast<QWidget*>(watched)); id != 0) Notify(id, EN_SETFOCUS);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DialogWidget::showEvent(QShowEvent* event) {
+  if (!placed) {
+    placed = true;
+    // Template positions count from the owner's client area.
+    if (QWidget* owner = parentWidget()) {
+      move(owner->mapToGlobal(QPoint(0, 0)) + QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
+    }
+    for (const auto& entry : controls) {
+      if (entry.second->focusPolicy() == Qt::StrongFocus && entry.second->isEnabled()) {
+        entry.second->setFocus(Qt::TabFocusReason);
+        break;
+      }
+    }
+  }
+  QDialog::showEvent(event);
+}

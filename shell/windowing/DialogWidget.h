@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QDialog>
+
+struct DialogTemplate;
+struct ControlTemplate;
+struct WindowImpl;
+
+// The Qt window of a dialog object, built from its template: every control placed from
+// dialog units, in template order (which is the tab order), found by id.
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplate, QWidget* parent);
+
+  QWidget* Control(int id) const;
+  int IdOf(const QWidget* control) const;
+  int BaseUnitX() const { return baseUnitX; }
+  int ToPixelsX(int dialogUnits) const { return dialogUnits * baseUnitX / 4; }
+  int ToPixelsY(int dialogUnits) const { return dialogUnits * baseUnitY / 8; }
+
+  // Sets a radio button or check box as a button message does: no other button changes.
+  void SetChecked(int id, bool checked);
+  // Closes the modal run with a result, bypassing the Cancel response.
+  void Finish(int result) { QDialog::done(result); }
+
+  void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* MakeControl(const ControlTemplate& control);
+  void Notify(int id, unsigned code);
+  void ClickRadio(int id);
+  void PlaceAt(const DialogTemplate& dialogTemplate, QWidget* parent);
+
+  WindowImpl& impl;
+  int baseUnitX;
+  int baseUnitY;
+  std::vector<std::pair<int, QWidget*>> controls;
+  std::map<const QWidget*, int> radioGroups;
+  bool placed = false;
+  int templateX;
+  int templateY;
+};

@@ -1,0 +1,54 @@
+#include "shell/windowing/MenuBuilder.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/windowing/MenuTemplate.h"
+#include "shell/windowing/WindowImpl.h"
+
+namespace {
+
+QString TextOf(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void FillPopup(const MenuPopupTemplate& popup, QMenu& menu, WindowImpl& impl) {
+  for (const MenuItemTemplate& item : popup.items) {
+    if (item.flags & MF_SEPARATOR) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(TextOf(item.text));
+    const unsigned command = item.command;
+    impl.menuItems[command] = action;
+    action->setEnabled((item.flags & MF_GRAYED) == 0);
+    if (item.flags & MF_CHECKED) {
+      action->setCheckable(true);
+      action->setChecked(true);
+      impl.menuChecks[command] = true;
+    }
+    QObject::connect(action, &QAction::triggered, action, [&impl, action, command] {
+      // The check mark changes only when the program says so.
+      if (action->isCheckable()) action->setChecked(impl.menuChecks[command]);
+      TMessage message{WM_COMMAND, command, 0};
+      impl.DispatchToOwner(message);
+    });
+  }
+}
+
+}  // namespace
+
+void BuildMenuBar(const MenuTemplate& menu, QMenuBar& menuBar, WindowImpl& impl) {
+  QMenuBar* rightEnd = nullptr;
+  for (const MenuPopupTemplate& popup : menu.popups) {
+    QMenuBar* bar = &menuBar;
+    if (popup.placement == MenuPlacement::RightEnd) {
+      if (rightEnd == nullptr) {
+        rightEnd = new QMenuBar(&menuBar);
+        menuBar.setCornerWidget(rightEnd, Qt::TopRightCorner);
+      }
+      bar = rightEnd;
+    }
+    FillPopup(popup, *bar->addMenu(TextOf(popup.text)), impl);
+  }
+}

@@ -1,0 +1,40 @@
+#include "shell/windowing/WindowImpl.h"
+
+#include <QApplication>
+
+namespace {
+constexpr const char* kOwnerProperty = "qvrWindowObject";
+}
+
+QEvent::Type PostedMessageEvent::EventType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+bool MessageReceiver::event(QEvent* event) {
+  if (event->type() != PostedMessageEvent::EventType()) return QObject::event(event);
+  TMessage message = static_cast<PostedMessageEvent*>(event)->message;
+  window.Dispatch(message);
+  return true;
+}
+
+WindowImpl::WindowImpl(TWindow& window) : owner(window), receiver(window) {}
+
+TWindow* WindowImpl::OwnerOf(const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const QVariant value = widget->property(kOwnerProperty);
+    if (value.isValid()) return static_cast<TWindow*>(value.value<void*>());
+  }
+  return nullptr;
+}
+
+void WindowImpl::Attach(QWidget* newWidget) {
+  widget = newWidget;
+  widget->setProperty(kOwnerProperty, QVariant::fromValue(static_cast<void*>(&owner)));
+}
+
+TWindow* ActiveWindow() {
+  if (qApp == nullptr) return nullptr;
+  if (TWindow* window = WindowImpl::OwnerOf(QApplication::activeModalWidget())) return window;
+  return WindowImpl::OwnerOf(QApplication::activeWindow());
+}

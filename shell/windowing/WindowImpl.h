@@ -1,0 +1,53 @@
+#pragma once
+
+// Inside the windowing layer only: the Qt side of a window object.
+
+#include <map>
+#include <memory>
+
+#include <QAction>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/windowing/TWindow.h"
+
+// A posted window message travelling through Qt's event queue.
+class PostedMessageEvent : public QEvent {
+ public:
+  static QEvent::Type EventType();
+  explicit PostedMessageEvent(const TMessage& message) : QEvent(EventType()), message(message) {}
+  TMessage message;
+};
+
+// Receives the posted messages of one window object and dispatches them.
+class MessageReceiver : public QObject {
+ public:
+  explicit MessageReceiver(TWindow& window) : window(window) {}
+  bool event(QEvent* event) override;
+
+ private:
+  TWindow& window;
+};
+
+struct WindowImpl {
+  explicit WindowImpl(TWindow& window);
+
+  TWindow& owner;
+  MessageReceiver receiver;
+  QPointer<QWidget> widget;
+  std::map<unsigned, QAction*> menuItems;
+  std::map<unsigned, bool> menuChecks;
+  // The application's main window ends the message loop when it closes.
+  bool quitWhenClosed = false;
+
+  // The window object that owns a widget, or null.
+  static TWindow* OwnerOf(const QWidget* widget);
+  void Attach(QWidget* newWidget);
+  // Handing internals to the window object.
+  void DispatchToOwner(TMessage& message) { owner.Dispatch(message); }
+  bool OwnerCanClose() { return owner.CanClose(); }
+  void OwnerPaint(TPaintContext& context) { owner.Paint(context); }
+  void OwnerWindowClass(WindowClass& windowClass) { owner.GetWindowClass(windowClass); }
+};

@@ -1,0 +1,30 @@
+#include "shell/windowing/BusyCursor.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "shell/windowing/Cursor.h"
+
+namespace {
+
+TEST(BusyCursorTest, OneSlotKeepsTheCursorThatWasCurrent) {
+  SetCurrentCursor(CursorShape::Arrow);
+  ShowBusyCursor();
+  EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  RestoreCursor();
+  EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // A second show before the restore keeps the wait cursor itself.
+  ShowBusyCursor();
+  ShowBusyCursor();
+  RestoreCursor();
+  EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
+  SetCurrentCursor(CursorShape::Arrow);
+}
+
+}  // namespace

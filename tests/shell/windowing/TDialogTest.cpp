@@ -1,0 +1,210 @@
+#include "shell/windowing/TDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/windowing/DialogWidget.h"
+#include "shell/windowing/StandardIds.h"
+#include "shell/windowing/WindowImpl.h"
+#include "tests/shell/windowing/TestResources.h"
+
+namespace {
+
+// A dialog that records what reaches it.
+class RecordingDialog : public TDialog {
+ public:
+  RecordingDialog() : TDialog(nullptr, "sample") {
+    Respond(ResponseKind::Control, 150, &RecordingDialog::HandleApply);
+    Respond(ResponseKind::Control, 102, &RecordingDialog::HandleList);
+    Respond(ResponseKind::Message, 500, &RecordingDialog::HandlePrivate);
+  }
+  std::vector<std::string> events;
+  bool runningAtPrivate = false;
+
+ protected:
+  void DefWndProc(TMessage& message) override {
+    if (message.message == 110) events.push_back("default 110");
+    TDialog::DefWndProc(message);
+  }
+
+ private:
+  void HandleApply() { events.push_back("apply"); }
+  void HandleList(TMessage& message) {
+    events.push_back("list " + std::to_string(NotifyCode(message)));
+  }
+  void HandlePrivate(TMessage& message) {
+    events.push_back("private " + std::to_string(message.wParam));
+    runningAtPrivate = IsRunning();
+    CloseDialog(77);
+  }
+};
+
+QWidget* ControlOf(const TDialog& dialog, int id) {
+  return static_cast<DialogWidget*>(dialog.Impl().widget.data())->Control(id);
+}
+
+void Send(TDialog& dialog, TMessage message) { dialog.Dispatch(message); }
+
+// Types characters as key presses, any character included.
+void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+class TDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallTestResources(); }
+};
+
+TEST_F(TDialogTest, PostedMessagesAreHandledInOrderInsideTheModalLoop) {
+  RecordingDialog dialog;
+  dialog.PostMessage(110);
+  dialog.PostMessage(500, 42);
+  dialog.events.push_back("poster returned");
+  EXPECT_EQ(dialog.Execute(), 77);
+  EXPECT_TRUE(dialog.runningAtPrivate);
+  EXPECT_EQ(dialog.events,
+            (std::vector<std::string>{"poster returned", "default 110", "private 42"}));
+}
+
+TEST_F(TDialogTest, StandardOkAndCancelEndTheRunWithTheirResults) {
+  struct Case {
+    const char* what;
+    std::function<void(RecordingDialog&)> act;
+    int result;
+  };
+  const std::vector<Case> cases = {
+      {"button 1", [](RecordingDialog& d) { Send(d, ControlNotification(IDOK, BN_CLICKED)); }, IDOK},
+      {"button 2", [](RecordingDialog& d) { Send(d, ControlNotification(IDCANCEL, BN_CLICKED)); },
+       IDCANCEL},
+      {"Escape", [](RecordingDialog& d) { QTest::keyClick(d.Impl().widget.data(), Qt::Key_Escape); },
+       IDCANCEL},
+      {"Enter in an edit pushes the default button",
+       [](RecordingDialog& d) { QTest::keyClick(ControlOf(d, 101), Qt::Key_Return); }, IDOK},
+      {"system menu Close", [](RecordingDialog& d) { d.Impl().widget->close(); }, IDCANCEL},
+      {"Cancel clicked", [](RecordingDialog& d) {
+         QTest::mouseClick(static_cast<QAbstractButton*>(ControlOf(d, IDCANCEL)), Qt::LeftButton);
+       }, IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    RecordingDialog dialog;
+    QTimer::singleShot(0, [&] { c.act(dialog); });
+    EXPECT_EQ(dialog.Execute(), c.result) << c.what;
+  }
+}
+
+TEST_F(TDialogTest, ControlNotificationsReachTheirResponsesWithTheirCodes) {
+  RecordingDialog dialog;
+  QTimer::singleShot(0, [&] {
+    dialog.AddString(102, "first");
+    dialog.AddString(102, "second");
+    QApplication::processEvents();
+    auto* list = static_cast<QListWidget*>(ControlOf(dialog, 102));
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseClick(static_cast<QAbstractButton*>(ControlOf(dialog, 150)), Qt::LeftButton);
+    dialog.CloseDialog(IDOK);
+  });
+  dialog.Execute();
+  ASSERT_FALSE(dialog.events.empty());
+  EXPECT_NE(std::find(dialog.events.begin(), dialog.events.end(), "list 2"), dialog.events.end());
+  EXPECT_EQ(dialog.events.back(), "apply");
+}
+
+TEST_F(TDialogTest, ControlsArePlacedInDialogUnitsAndTabInTemplateOrder) {
+  RecordingDialog dialog;
+  const int baseX = dialog.BaseUnitX();
+  ASSERT_GT(baseX, 0);
+  const QRect edit = ControlOf(dialog, 101)->geometry();
+  EXPECT_EQ(edit.x(), 40 * baseX / 4);
+  EXPECT_EQ(edit.width(), 60 * baseX / 4);
+  EXPECT_EQ(ControlOf(dialog, 101)->nextInFocusChain(), ControlOf(dialog, 102));
+  EXPECT_TRUE(dialog.HasControl(150));
+  EXPECT_FALSE(dialog.HasControl(999));
+}
+
+TEST_F(TDialogTest, MnemonicOfALabelMovesTheFocusToTheNextControl) {
+  RecordingDialog dialog;
+  QTimer::singleShot(0, [&] {
+    dialog.SetFocus(150);
+    QTest::keyClick(dialog.Impl().widget->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(dialog.FocusedControl(), 101);
+    dialog.CloseDialog(IDOK);
+  });
+  dialog.Execute();
+}
+
+TEST_F(TDialogTest, RadioButtonsAreExclusiveWithinTheirGroupOnly) {
+  RecordingDialog dialog;
+  auto click = [&](int id) {
+    QTest::mouseClick(static_cast<QAbstractButton*>(ControlOf(dialog, id)), Qt::LeftButton);
+  };
+  auto checked = [&](int id) { return dialog.SendDlgItemMessage(id, BM_GETCHECK) != 0; };
+  QTimer::singleShot(0, [&] {
+    click(111);
+    click(121);
+    click(112);
+    EXPECT_FALSE(checked(111));
+    EXPECT_TRUE(checked(112));
+    EXPECT_TRUE(checked(121));
+    // A button message changes that one button only, and can clear every button of a group.
+    dialog.SendDlgItemMessage(112, BM_SETCHECK, 0);
+    EXPECT_FALSE(checked(111) || checked(112));
+    dialog.SendDlgItemMessage(130, BM_SETCHECK, 1);
+    EXPECT_TRUE(checked(130));
+    click(130);
+    EXPECT_FALSE(checked(130));
+    dialog.CloseDialog(IDOK);
+  });
+  dialog.Execute();
+}
+
+TEST_F(TDialogTest, TextsAreWindows1252BytesAndEditsRefuseOtherCharacters) {
+  RecordingDialog dialog;
+  const std::string bytes = "Caf\xE9 \x80 \x81";
+  dialog.SetDlgItemText(101, bytes);
+  EXPECT_EQ(dialog.GetDlgItemText(101), bytes);
+  EXPECT_EQ(dialog.GetDlgItemText(101, 3), "Caf");
+
+  auto* edit = static_cast<QLineEdit*>(ControlOf(dialog, 101));
+  edit->clear();
+  Type(edit, QString::fromUtf8("a\u4E2Db\u00E9"));
+  EXPECT_EQ(dialog.GetDlgItemText(101), "ab\xE9");
+
+  dialog.LimitText(140, 5);
+  auto* multiLine = static_cast<QPlainTextEdit*>(ControlOf(dialog, 140));
+  Type(multiLine, QString::fromUtf8("one\u4E2D two three"));
+  EXPECT_EQ(dialog.GetDlgItemText(140), "one t");
+}
+
+TEST_F(TDialogTest, ListEntriesKeepOrderAndSelection) {
+  RecordingDialog dialog;
+  for (const char* text : {"a", "b", "c"}) dialog.AddString(102, text);
+  dialog.InsertString(102, 1, "x");
+  dialog.DeleteString(102, 2);
+  EXPECT_EQ(dialog.GetCount(102), 3);
+  EXPECT_EQ(dialog.GetString(102, 1), "x");
+  dialog.SetSel(102, -1, true);
+  EXPECT_EQ(dialog.GetSelCount(102), 3);
+  dialog.ReplaceString(102, 0, "A");
+  EXPECT_EQ(dialog.GetString(102, 0), "A");
+  EXPECT_FALSE(dialog.GetSel(102, 0));
+  EXPECT_TRUE(dialog.GetSel(102, 1));
+  EXPECT_EQ(dialog.GetSelCount(102), 2);
+}
+
+}  // namespace
