@@ -1,0 +1,93 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "printing/PageCursor.h"
+#include "printing/PrintJob.h"
+#include "tests/printing/RecordingPrintDevice.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kQuestionCount = 100000;
+
+// A season's bank: questions of 30 to 90 characters, every fourth one long enough to split.
+const std::vector<QuestionFields>& Bank() {
+  static const std::vector<QuestionFields> bank = [] {
+    std::vector<QuestionFields> questions(kQuestionCount);
+    for (int i = 0; i < kQuestionCount; ++i) {
+      QuestionFields& q = questions[static_cast<std::size_t>(i)];
+      std::string text = "Question " + std::to_string(i) + ": who went up to the mountain to pray";
+      if (i % 4 == 0) text += " and came down again with the tablets of stone in his hands";
+      SetField(q.question, text);
+      SetField(q.answers[0], "Moses");
+      SetField(q.answers[1], "Aaron");
+      SetField(q.answers[2], "Joshua");
+      SetField(q.answers[3], "Caleb");
+      SetField(q.answer, "A");
+      SetField(q.level, std::to_string(1 + i % 4));
+      SetField(q.reference, "Exod 19:" + std::to_string(1 + i % 25));
+    }
+    return questions;
+  }();
+  return bank;
+}
+
+void PlaceBank(PrintDevice& device) {
+  PageCursor cursor = BeginPageCursor(device.Metrics());
+  std::int32_t number = 1;
+  for (const QuestionFields& question : Bank()) {
+    PlaceQuestion(cursor, device, PrintStyle::QuestionAnswerKey, question, number++, nullptr);
+  }
+}
+
+// Layout and pagination alone, on A4 metrics of a 1200 dpi printer.
+void BM_LayoutKeyStyle(benchmark::State& state) {
+  RecordingPrintDevice device({174, 76, 9583, 13699});
+  for (auto _ : state) {
+    device.Clear();
+    PlaceBank(device);
+    benchmark::DoNotOptimize(device.Writes().data());
+  }
+  state.counters["pages"] = device.PageCount();
+  state.SetItemsProcessed(state.iterations() * kQuestionCount);
+}
+BENCHMARK(BM_LayoutKeyStyle)->Unit(benchmark::kMillisecond);
+
+// The whole job into a PDF file.
+void BM_PdfKeyStyle(benchmark::State& state) {
+  TempDir dir;
+  int pages = 0;
+  for (auto _ : state) {
+    std::unique_ptr<PrintDevice> job = StartPrintJob(MakePdfFileContext(dir.File("bank.pdf")));
+    if (!job) {
+      state.SkipWithError("the PDF job did not start");
+      return;
+    }
+    RecordingPrintDevice counter(job->Metrics());
+    PlaceBank(*job);
+    EndPrintJob(std::move(job));
+    state.PauseTiming();
+    PlaceBank(counter);
+    pages = counter.PageCount();
+    state.ResumeTiming();
+  }
+  state.counters["pages"] = pages;
+  state.SetItemsProcessed(state.iterations() * kQuestionCount);
+}
+BENCHMARK(BM_PdfKeyStyle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "editing/QuestionFieldRules.h"
+
+#include <cstddef>
+
+#include "reference/BookList.h"
+#include "reference/CheckReference.h"
+
+namespace {
+
+constexpr std::size_t kChapterVerseLength = 7;
+constexpr int kLevelCount = 4;
+constexpr char kNoLevelOfDeleted[] = "0";
+constexpr char kNoAnswerOfDeleted[] = "X";
+constexpr int kBookOfDeleted = 1;
+
+constexpr FieldRule kAnswerMissing[kAnswerCount] = {
+    FieldRule::AnswerAMissing, FieldRule::AnswerBMissing, FieldRule::AnswerCMissing,
+    FieldRule::AnswerDMissing};
+
+bool HasForbiddenCharacter(std::string_view text) {
+  return FindForbiddenCharacter(text) != ForbiddenCharacter::None;
+}
+
+}  // namespace
+
+ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
+  if (text.find('\\') != std::string_view::npos) return ForbiddenCharacter::Backslash;
+  if (text.find('"') != std::string_view::npos) return ForbiddenCharacter::DoubleQuote;
+  if (text.find('\n') != std::string_view::npos) return ForbiddenCharacter::LineFeed;
+  return ForbiddenCharacter::None;
+}
+
+FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
+  working.deleted = input.deleted ? kDeletedMark : kNotDeletedMark;
+
+  int book = kBookOfDeleted;
+  if (input.bookPosition && *input.bookPosition >= 0 && *input.bookPosition < kBookCount) {
+    book = *input.bookPosition + 1;
+  } else if (!input.deleted) {
+    return FieldRule::BookMissing;
+  }
+  SetField(working.book, BookFieldText(book));
+  SetField(working.question, input.question);
+
+  const std::string_view chapterVerse =
+      std::string_view(input.chapterVerse).substr(0, kChapterVerseLength);
+  SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
+  for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
+
+  if (input.level && *input.level >= 1 && *input.level <= kLevelCount) {
+    SetField(working.level, std::to_string(*input.level));
+  } else if (input.deleted) {
+    SetField(working.level, kNoLevelOfDeleted);
+  } else {
+    return FieldRule::LevelMissing;
+  }
+
+  if (input.correctAnswer && *input.correctAnswer >= 0 &&
+      *input.correctAnswer < static_cast<int>(kAnswerCount)) {
+    const char letter[] = {static_cast<char>('A' + *input.correctAnswer), '\0'};
+    SetField(working.answer, letter);
+  } else if (input.deleted) {
+    SetField(working.answer, kNoAnswerOfDeleted);
+  } else {
+    return FieldRule::CorrectAnswerMissing;
+  }
+
+  if (input.deleted) return FieldRule::Accepted;
+
+  const std::string_view question = FieldText(working.question);
+  if (question.empty()) return FieldRule::QuestionMissing;
+  if (HasForbiddenCharacter(question)) return FieldRule::ForbiddenCharacter;
+  if (HasForbiddenCharacter(FieldText(working.reference))) return FieldRule::ForbiddenCharacter;
+  if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
+
+  if (input.validate && book <= kLastCheckedBook) {
+    switch (CheckReference(chapterVerse, book)) {
+      case ReferenceCheck::ChapterInvalid: return FieldRule::ChapterInvalid;
+      case ReferenceCheck::VerseInvalid: return FieldRule::VerseInvalid;
+      case ReferenceCheck::Valid: break;
+    }
+  }
+
+  for (std::size_t i = 0; i < kAnswerCount; ++i) {
+    const std::string_view answer = FieldText(working.answers[i]);
+    if (answer.empty()) return kAnswerMissing[i];
+    if (HasForbiddenCharacter(answer)) return FieldRule::ForbiddenCharacter;
+  }
+  return FieldRule::Accepted;
+}

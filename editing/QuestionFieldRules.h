@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editing/FieldRule.h"
+#include "questions/QuestionFields.h"
+
+// What the edit dialog's controls hold when Save is pressed. Texts are Windows-1252 bytes,
+// taken whole: the rules cut them to the field widths themselves.
+struct QuestionInput {
+  bool deleted = false;
+  bool validate = false;
+  std::optional<int> bookPosition;   // 0 to 67 in the book list, none when nothing is chosen
+  std::string question;
+  std::string chapterVerse;
+  std::array<std::string, kAnswerCount> answers;
+  std::optional<int> level;          // 1 Single, 2 Double, 3 Triple, 4 Home Run
+  std::optional<int> correctAnswer;  // 0 A to 3 D
+};
+
+// Which of the characters no text field may hold comes first in the tests; None when the
+// text holds none of them.
+enum class ForbiddenCharacter : std::int16_t { None = 0, Backslash = 1, DoubleQuote = 2, LineFeed = 3 };
+ForbiddenCharacter FindForbiddenCharacter(std::string_view text);
+
+// Builds the working copy from the input in the record's field encodings and applies the
+// field rules in their fixed order; the first rule broken gives the result. On a refusal
+// the working copy holds what the steps before it put there.
+FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working);

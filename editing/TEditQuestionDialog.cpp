@@ -1,0 +1,173 @@
+#include "editing/TEditQuestionDialog.h"
+
+#include <array>
+#include <memory>
+#include <new>
+
+#include "editing/EditQuestionIds.h"
+#include "editing/QuestionFieldRules.h"
+#include "questionlist/PrivateMessages.h"
+#include "questionlist/QuestionEntry.h"
+#include "questionlist/QuestionListIds.h"
+#include "questionlist/TQuestionListDialog.h"
+#include "questions/QuestionStore.h"
+#include "questions/TQVREDataObj.h"
+#include "reference/BookList.h"
+#include "reference/ExtractChapterVerse.h"
+#include "reference/ValidateReferences.h"
+#include "shell/windowing/Beep.h"
+#include "shell/windowing/MessageBox.h"
+
+namespace {
+
+constexpr std::array<int, 4> kLevelRadios = {kSingleRadio, kDoubleRadio, kTripleRadio,
+                                             kHomeRunRadio};
+constexpr std::array<int, 4> kAnswerRadios = {kAnswerARadio, kAnswerBRadio, kAnswerCRadio,
+                                              kAnswerDRadio};
+constexpr std::array<int, kAnswerCount> kAnswerEdits = {kAnswerAEdit, kAnswerBEdit, kAnswerCEdit,
+                                                        kAnswerDEdit};
+constexpr std::array<char, 4> kLevelDigits = {'1', '2', '3', '4'};
+constexpr std::array<char, 4> kAnswerLetters = {'A', 'B', 'C', 'D'};
+
+constexpr int kQuestionLength = 90;
+constexpr int kChapterVerseLength = 15;
+constexpr int kAnswerLength = 30;
+
+constexpr const char* kStoreFailed = "Attempt to store new/edited data failed";
+constexpr const char* kStoreFailedTitle = "Edit Box response";
+
+// Position of a one-character field's value among the values of a button set, or -1.
+template <std::size_t N>
+int PositionOf(const std::array<char, N>& values, const char* field) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (field[0] == values[i] && field[1] == '\0') return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEditQuestionDialog::TEditQuestionDialog(TWindow* parent, std::string_view templateName,
+                                         std::uint32_t questionIndex)
+    : TDialog(parent, templateName) {
+  Respond(ResponseKind::Control, kSaveButton, &TEditQuestionDialog::HandleSave);
+  if (MainWindowHandle != nullptr) MainWindowHandle->PostMessage(WM_SETUPQUESTION, questionIndex);
+}
+
+TEditQuestionDialog::~TEditQuestionDialog() {
+  if (CurrentEditDialog == this) CurrentEditDialog = nullptr;
+}
+
+void TEditQuestionDialog::DefWndProc(TMessage& message) {
+  if (message.message == WM_SETUPQUESTION) SetupFields(message.wParam);
+  TDialog::DefWndProc(message);
+}
+
+void TEditQuestionDialog::SetupFields(std::uint32_t index) {
+  const QuestionList& questions = TheQuestionList();
+  if (index == NewQuestionIndex) {
+    bookNumber = kNoBook;
+    questionIndex = static_cast<std::uint32_t>(questions.QuestionCount());
+    record = nullptr;
+    FillBookList();
+    LimitFieldLengths();
+    SendDlgItemMessage(kValidateCheck, BM_SETCHECK, ValidateReferencesOn ? 1 : 0);
+    return;
+  }
+  // No question has this number: there is nothing to edit.
+  if (index >= questions.QuestionCount()) {
+    CloseDialog(IDCANCEL);
+    return;
+  }
+  FillBookList();
+  questionIndex = index;
+  record = &TheQuestionList().QuestionAt(index);
+  SetDlgItemText(kQuestionEdit, FieldText(record->question));
+  SetDlgItemText(kChapterVerseEdit, ExtractChapterVerse());
+  for (std::size_t i = 0; i < kAnswerCount; ++i) {
+    SetDlgItemText(kAnswerEdits[i], FieldText(record->answers[i]));
+  }
+  SetDlgItemText(kStatusLine, "");
+  if (const int answer = PositionOf(kAnswerLetters, record->answer); answer >= 0) {
+    SendDlgItemMessage(kAnswerRadios[answer], BM_SETCHECK, 1);
+  }
+  if (const int level = PositionOf(kLevelDigits, record->level); level >= 0) {
+    SendDlgItemMessage(kLevelRadios[level], BM_SETCHECK, 1);
+  }
+  SendDlgItemMessage(kValidateCheck, BM_SETCHECK, ValidateReferencesOn ? 1 : 0);
+  SendDlgItemMessage(kDeletedCheck, BM_SETCHECK, record->deleted == kDeletedMark ? 1 : 0);
+  bookNumber = BookNumberFromField(FieldText(record->book));
+  SetCurSel(kBookCombo, bookNumber - 1);
+  LimitFieldLengths();
+  SetFocus(kQuestionEdit);
+}
+
+void TEditQuestionDialog::FillBookList() {
+  for (std::string_view abbreviation : BookList) AddString(kBookCombo, abbreviation);
+}
+
+std::string TEditQuestionDialog::ExtractChapterVerse() const {
+  return record != nullptr ? ::ExtractChapterVerse(FieldText(record->reference)) : std::string();
+}
+
+FieldRule TEditQuestionDialog::CheckQuestionFields() {
+  auto checked = [this](int id) { return SendDlgItemMessage(id, BM_GETCHECK) != 0; };
+  QuestionInput input;
+  input.deleted = checked(kDeletedCheck);
+  input.validate = checked(kValidateCheck);
+  validate = input.validate;
+  if (const int book = GetCurSel(kBookCombo); book >= 0) input.bookPosition = book;
+  input.question = GetDlgItemText(kQuestionEdit);
+  input.chapterVerse = GetDlgItemText(kChapterVerseEdit);
+  for (std::size_t i = 0; i < kAnswerCount; ++i) input.answers[i] = GetDlgItemText(kAnswerEdits[i]);
+  for (std::size_t i = 0; i < kLevelRadios.size() && !input.level; ++i) {
+    if (checked(kLevelRadios[i])) input.level = static_cast<int>(i) + 1;
+  }
+  for (std::size_t i = 0; i < kAnswerRadios.size() && !input.correctAnswer; ++i) {
+    if (checked(kAnswerRadios[i])) input.correctAnswer = static_cast<int>(i);
+  }
+  return ::CheckQuestionFields(input, editedQuestion);
+}
+
+void TEditQuestionDialog::LimitFieldLengths() {
+  LimitText(kQuestionEdit, kQuestionLength);
+  LimitText(kChapterVerseEdit, kChapterVerseLength);
+  for (int id : kAnswerEdits) LimitText(id, kAnswerLength);
+}
+
+int TEditQuestionDialog::StoreQuestion() {
+  QuestionList& questions = TheQuestionList();
+  if (record == nullptr) {
+    std::unique_ptr<TQVREDataObj> created(new (std::nothrow) TQVREDataObj(editedQuestion));
+    if (created == nullptr) return 0;
+    record = created.get();
+    questionIndex = static_cast<std::uint32_t>(questions.QuestionCount());
+    questions.AppendQuestion(std::move(created));
+    if (CurrentListDialog != nullptr) {
+      CurrentListDialog->AddString(kQuestionListBox, QuestionEntryText(questionIndex, *record));
+    }
+    return 1;
+  }
+  record->Fields() = editedQuestion;
+  if (CurrentListDialog != nullptr) {
+    CurrentListDialog->ReplaceString(kQuestionListBox, CurrentListDialog->editedEntry,
+                                     QuestionEntryText(questionIndex, *record));
+  }
+  return 1;
+}
+
+void TEditQuestionDialog::HandleSave(TMessage& message) {
+  const FieldRule rule = CheckQuestionFields();
+  if (rule != FieldRule::Accepted) {
+    if (const int focus = FieldRuleFocus(rule); focus != kFocusUnchanged) SetFocus(focus);
+    MessageBeep(BeepKind::Information);
+    SetDlgItemText(kStatusLine, FieldRuleMessage(rule));
+    return;
+  }
+  if (StoreQuestion() == 1) {
+    UnsavedChanges() = true;
+    Cancel(message);
+  } else {
+    ShowMessageBox(this, kStoreFailed, kStoreFailedTitle, MB_OK | MB_ICONQUESTION);
+  }
+}

@@ -1,0 +1,54 @@
+#include "printing/PrintJob.h"
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QString>
+
+#include "printing/PrinterContext.h"
+#include "printing/PrinterPrintDevice.h"
+
+namespace {
+
+PrintJobStarter& Starter() {
+  static PrintJobStarter starter;
+  return starter;
+}
+
+}  // namespace
+
+void PrinterContextDeleter::operator()(PrinterContext* context) const { delete context; }
+
+std::string ReadDefaultPrinter() {
+  return QPrinterInfo::defaultPrinter().printerName().toStdString();
+}
+
+PrinterContextPtr MakePdfFileContext(std::string_view path) {
+  PrinterContextPtr context(new PrinterContext());
+  context->printer.setOutputFormat(QPrinter::PdfFormat);
+  context->printer.setOutputFileName(
+      QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+  return context;
+}
+
+std::unique_ptr<PrintDevice> StartPrintJob(PrinterContextPtr context) {
+  if (Starter()) return Starter()(std::move(context));
+  if (!context) {
+    const std::string name = ReadDefaultPrinter();
+    if (name.empty()) return nullptr;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+    if (info.isNull()) return nullptr;
+    context.reset(new PrinterContext(info));
+    if (!context->printer.isValid()) return nullptr;
+  }
+  context->printer.setDocName(QString::fromUtf8(kPrintJobName.data(),
+                                                static_cast<qsizetype>(kPrintJobName.size())));
+  return PrinterPrintDevice::Begin(std::move(context));
+}
+
+void NewPrintPage(PrintDevice& job) { job.NewPage(); }
+
+void EndPrintJob(std::unique_ptr<PrintDevice> job) {
+  if (job) job->End();
+}
+
+void SetPrintJobStarter(PrintJobStarter starter) { Starter() = std::move(starter); }

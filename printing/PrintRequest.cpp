@@ -1,0 +1,6 @@
+#include "printing/PrintRequest.h"
+
+PrintRequest& ThePrintRequest() {
+  static PrintRequest request;
+  return request;
+}

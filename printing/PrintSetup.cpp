@@ -1,0 +1,33 @@
+#include "printing/PrintSetup.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+
+#include "printing/PrinterContext.h"
+#include "shell/windowing/WindowImpl.h"
+
+namespace {
+
+PrintSetupResponder& Responder() {
+  static PrintSetupResponder responder;
+  return responder;
+}
+
+bool RunQtPrintDialog(TWindow* owner, PrinterContext& context) {
+  if (qApp == nullptr) return false;
+  QPrintDialog dialog(&context.printer, owner != nullptr ? owner->Impl().widget.data() : nullptr);
+  // Only the printer and its paper are chosen here; the questions to print are not.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+PrinterContextPtr RunPrintSetup(TWindow* owner) {
+  PrinterContextPtr context(new PrinterContext());
+  const bool confirmed = Responder() ? Responder()(*context) : RunQtPrintDialog(owner, *context);
+  if (!confirmed) return nullptr;
+  return context;
+}
+
+void SetPrintSetupResponder(PrintSetupResponder responder) { Responder() = std::move(responder); }

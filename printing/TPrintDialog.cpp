@@ -1,0 +1,121 @@
+#include "printing/TPrintDialog.h"
+
+#include <cstdint>
+#include <string>
+
+#include "printing/PrintDialogIds.h"
+#include "printing/PrintRequest.h"
+#include "printing/PrintSetup.h"
+#include "questionlist/PrivateMessages.h"
+#include "shell/windowing/MessageBox.h"
+
+namespace {
+
+// A range box is read from this many characters only.
+constexpr std::size_t kRangeBoxCharacters = 5;
+
+constexpr const char* kEndBeforeStart = "End is less than the beginning - Cancelling print.";
+constexpr const char* kRequestErrorTitle = "Print Request Error";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Leading blanks, an optional sign, then digits up to the first other character; no digits
+// reads as 0. Five characters give at most 99999, which wraps to 16 bits on purpose.
+std::int32_t ReadPosition(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int32_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+TPrintDialog::TPrintDialog(TWindow* parent, std::string_view templateName)
+    : TDialog(parent, templateName) {
+  // Constructed inside a command of the main window, which has the focus then.
+  TWindow* focusWindow = ActiveWindow();
+  if (focusWindow == nullptr) focusWindow = parent;
+  if (focusWindow != nullptr) focusWindow->PostMessage(WM_INITPRINTDIALOG);
+
+  Respond(ResponseKind::Control, kPrintOkButton, &TPrintDialog::HandleOk);
+  Respond(ResponseKind::Control, kPrintSetupButton, &TPrintDialog::HandleSetup);
+}
+
+TPrintDialog::~TPrintDialog() {
+  if (CurrentPrintDialog == this) CurrentPrintDialog = nullptr;
+}
+
+void TPrintDialog::InitPrintDialog() {
+  ThePrintRequest().printerContext.reset();
+  SendDlgItemMessage(kPrintAllRadio, BM_SETCHECK, 1);
+  int styleRadio = kStyleTestRadio;
+  switch (ThePrintRequest().printStyle) {
+    case PrintStyle::QuestionAnswerKey:
+      styleRadio = kStyleKeyRadio;
+      break;
+    case PrintStyle::QuestionOnly:
+      styleRadio = kStyleQuestionOnlyRadio;
+      break;
+    default:
+      break;
+  }
+  SendDlgItemMessage(styleRadio, BM_SETCHECK, 1);
+}
+
+void TPrintDialog::DefWndProc(TMessage& message) {
+  if (message.message == WM_INITPRINTDIALOG) InitPrintDialog();
+  // Working in a range box chooses the range.
+  const int focus = FocusedControl();
+  if (focus == kFirstPositionBox || focus == kLastPositionBox) {
+    SendDlgItemMessage(kPrintRangeRadio, BM_SETCHECK, 1);
+    SendDlgItemMessage(kPrintAllRadio, BM_SETCHECK, 0);
+  }
+  TDialog::DefWndProc(message);
+}
+
+std::int32_t TPrintDialog::ReadRangeBox(int id) const {
+  return ReadPosition(GetDlgItemText(id, kRangeBoxCharacters));
+}
+
+void TPrintDialog::HandleOk(TMessage& message) {
+  if (NotifyCode(message) != BN_CLICKED) return;
+  PrintRequest& request = ThePrintRequest();
+  request.printAll = SendDlgItemMessage(kPrintAllRadio, BM_GETCHECK) != 0;
+  request.firstIndex = 0;
+  request.lastIndex = 0;
+  request.rangeEnd = RangeEnd::AtLastIndex;
+  if (!request.printAll) {
+    request.firstIndex = ReadRangeBox(kFirstPositionBox);
+    request.lastIndex = ReadRangeBox(kLastPositionBox);
+    if (request.lastIndex == 0) {
+      // Checked as the last position a box can name, printed to the list's real end.
+      request.lastIndex = kEndOfListPosition;
+      request.rangeEnd = RangeEnd::AtEndOfList;
+    }
+    if (request.lastIndex < request.firstIndex) {
+      ShowMessageBox(this, kEndBeforeStart, kRequestErrorTitle, MB_OK | MB_ICONQUESTION);
+      return;
+    }
+  }
+  if (SendDlgItemMessage(kStyleKeyRadio, BM_GETCHECK) != 0) {
+    request.printStyle = PrintStyle::QuestionAnswerKey;
+  } else if (SendDlgItemMessage(kStyleQuestionOnlyRadio, BM_GETCHECK) != 0) {
+    request.printStyle = PrintStyle::QuestionOnly;
+  } else {
+    request.printStyle = PrintStyle::TestFormat;
+  }
+  CloseDialog(IDOK);
+}
+
+void TPrintDialog::HandleSetup(TMessage& message) {
+  if (NotifyCode(message) != BN_CLICKED) return;
+  // A cancelled setup keeps whatever printer was chosen before.
+  if (PrinterContextPtr chosen = RunPrintSetup(this)) {
+    ThePrintRequest().printerContext = std::move(chosen);
+  }
+}

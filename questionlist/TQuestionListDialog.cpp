@@ -1,0 +1,147 @@
+#include "questionlist/TQuestionListDialog.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editing/TEditQuestionDialog.h"
+#include "questionlist/PrivateMessages.h"
+#include "questionlist/QuestionEntry.h"
+#include "questionlist/QuestionListIds.h"
+#include "questions/QuestionStore.h"
+#include "questions/TQuestionFileLoader.h"
+#include "shell/windowing/MessageBox.h"
+#include "shell/windowing/Windows1252.h"
+
+namespace {
+
+constexpr const char* kEditTemplateName = "EDITQUESTION";
+constexpr const char* kNothingSelected = "No item is currently selected";
+constexpr const char* kUserErrorTitle = "User Error";
+constexpr const char* kAlreadyDeleted =
+    "Question is already deleted!\n\nEDIT the question to restore it.";
+constexpr const char* kDeleteErrorTitle = "Delete Error";
+constexpr const char* kConfirmDeleteTitle = "Confirm Delete";
+
+// Tab stops of the entries, in quarters of the horizontal base unit.
+constexpr int kNumberTabStop = 12;
+constexpr int kMarkTabStop = 16;
+
+// Runs one edit dialog on top of the list dialog.
+void RunEditDialog(TQuestionListDialog& owner, std::uint32_t questionIndex) {
+  TEditQuestionDialog dialog(&owner, kEditTemplateName, questionIndex);
+  CurrentEditDialog = &dialog;
+  dialog.Execute();
+}
+
+}  // namespace
+
+TQuestionListDialog::TQuestionListDialog(TWindow* parent, std::string_view templateName,
+                                         LoadMode loadMode)
+    : TDialog(parent, templateName) {
+  if (loadMode == LoadMode::Load) loader = std::make_unique<TQuestionFileLoader>(parent);
+  // The constructor runs inside a command of the main window, which is active then.
+  TWindow* focusWindow = ActiveWindow();
+  MainWindowHandle = focusWindow != nullptr ? focusWindow : parent;
+  if (MainWindowHandle != nullptr) MainWindowHandle->PostMessage(WM_FILLQUESTIONLIST);
+
+  Respond(ResponseKind::Control, kQuestionListBox, &TQuestionListDialog::HandleListNotify);
+  Respond(ResponseKind::Control, kEditButton, &TQuestionListDialog::HandleEdit);
+  Respond(ResponseKind::Control, kAddButton, &TQuestionListDialog::HandleAdd);
+  Respond(ResponseKind::Control, kDeleteButton, &TQuestionListDialog::HandleDelete);
+  Respond(ResponseKind::Control, kCloseButton, &TQuestionListDialog::HandleClose);
+}
+
+TQuestionListDialog::~TQuestionListDialog() {
+  if (CurrentListDialog == this) CurrentListDialog = nullptr;
+}
+
+void TQuestionListDialog::DefWndProc(TMessage& message) {
+  if (message.message == WM_FILLQUESTIONLIST) FillQuestionList(TheQuestionList().QuestionCount());
+  TDialog::DefWndProc(message);
+}
+
+int TQuestionListDialog::FillQuestionList(std::size_t count) {
+  const int u = BaseUnitX() / 4;
+  SetTabStops(kQuestionListBox, {kNumberTabStop * u, kMarkTabStop * u});
+  std::size_t number = 0;
+  for (const TQVREDataObj& record : TheQuestionList()) {
+    if (number == count) break;
+    AddString(kQuestionListBox, QuestionEntryText(number, record.Fields()));
+    ++number;
+  }
+  return 1;
+}
+
+std::int32_t TQuestionListDialog::QuestionNumberOfEntry(int index) const {
+  return QuestionEntryNumber(GetString(kQuestionListBox, index));
+}
+
+int TQuestionListDialog::SelectedCountOrComplain() {
+  const int selected = GetSelCount(kQuestionListBox);
+  if (selected <= 0) {
+    ShowMessageBox(this, kNothingSelected, kUserErrorTitle, MB_OK | MB_ICONQUESTION);
+  }
+  return selected;
+}
+
+void TQuestionListDialog::EditSelectedQuestions() {
+  const int selected = SelectedCountOrComplain();
+  if (selected <= 0) return;
+  const std::size_t questionCount = TheQuestionList().QuestionCount();
+  int met = 0;
+  for (int i = 0, entries = GetCount(kQuestionListBox); i < entries && met < selected; ++i) {
+    if (!GetSel(kQuestionListBox, i)) continue;
+    ++met;
+    editedEntry = i;
+    const std::int32_t number = QuestionNumberOfEntry(i);
+    if (number >= 0 && static_cast<std::size_t>(number) < questionCount) {
+      RunEditDialog(*this, static_cast<std::uint32_t>(number));
+    }
+    SetSel(kQuestionListBox, i, false);
+  }
+}
+
+void TQuestionListDialog::HandleListNotify(TMessage& message) {
+  if (NotifyCode(message) == LBN_DBLCLK) EditSelectedQuestions();
+}
+
+void TQuestionListDialog::HandleEdit() { EditSelectedQuestions(); }
+
+void TQuestionListDialog::HandleAdd() { RunEditDialog(*this, NewQuestionIndex); }
+
+void TQuestionListDialog::HandleDelete() {
+  const int selected = SelectedCountOrComplain();
+  if (selected <= 0) return;
+  QuestionList& questions = TheQuestionList();
+  // Entries of the questions marked here, rewritten once every entry has been asked about:
+  // rewriting an entry while others change their selection makes the list box lay out all
+  // of its entries again each time, which a Delete of many entries cannot afford.
+  std::vector<std::pair<int, std::string>> rewrites;
+  int met = 0;
+  for (int i = 0, entries = GetCount(kQuestionListBox); i < entries && met < selected; ++i) {
+    if (!GetSel(kQuestionListBox, i)) continue;
+    ++met;
+    const std::string entry = GetString(kQuestionListBox, i);
+    const QuestionEntryParts parts = SplitQuestionEntry(entry);
+    if (parts.mark == 'D') {
+      ShowMessageBox(this, kAlreadyDeleted, kDeleteErrorTitle, MB_OK | MB_ICONQUESTION);
+      continue;
+    }
+    const std::string numberText(parts.numberText);
+    const std::string questionText(parts.questionText);
+    const std::string confirm = FromWindows1252(numberText + " - " + questionText).toStdString();
+    if (ShowMessageBox(this, confirm, kConfirmDeleteTitle, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      continue;
+    }
+    const std::int32_t number = QuestionNumberOfEntry(i);
+    if (number < 0 || static_cast<std::size_t>(number) >= questions.QuestionCount()) continue;
+    questions.MarkQuestionDeleted(static_cast<std::size_t>(number));
+    UnsavedChanges() = true;
+    rewrites.emplace_back(i, numberText + "\tD\t" + questionText);
+  }
+  for (const auto& rewrite : rewrites) SetSel(kQuestionListBox, rewrite.first, false);
+  for (const auto& [index, text] : rewrites) ReplaceString(kQuestionListBox, index, text);
+}
+
+void TQuestionListDialog::HandleClose(TMessage& message) { Cancel(message); }

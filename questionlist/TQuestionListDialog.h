@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "shell/windowing/TDialog.h"
+
+class TQuestionFileLoader;
+
+// How the list dialog starts: loading the file named by CurrentFilePath() into the store
+// first, or showing the store as it is.
+enum class LoadMode { Load = 1, Show = 2 };
+
+// The modal dialog that lists every question of the store, one entry per question with its
+// number and deleted mark, and starts editing, adding and deleting questions.
+class TQuestionListDialog : public TDialog {
+ public:
+  TQuestionListDialog(TWindow* parent, std::string_view templateName, LoadMode loadMode);
+  ~TQuestionListDialog() override;
+
+  // Sets the tab stops and adds the entries of the first count questions; result 1.
+  virtual int FillQuestionList(std::size_t count);
+  // Opens the edit dialog for each selected entry in turn, in list order.
+  virtual void EditSelectedQuestions();
+  // The question number shown at the start of an entry, -1 when it shows none.
+  virtual std::int32_t QuestionNumberOfEntry(int index) const;
+
+  // List index of the entry that Edit last opened an edit dialog for; the edit dialog
+  // rewrites that entry when it stores the question.
+  std::int32_t editedEntry = 0;
+
+ protected:
+  void DefWndProc(TMessage& message) override;
+
+ private:
+  void HandleListNotify(TMessage& message);
+  void HandleEdit();
+  void HandleAdd();
+  void HandleDelete();
+  void HandleClose(TMessage& message);
+  // Shows "No item is currently selected" unless an entry is selected; the selection count.
+  int SelectedCountOrComplain();
+
+  std::unique_ptr<TQuestionFileLoader> loader;
+};

@@ -1,0 +1,16 @@
+#include "questions/QuestionStore.h"
+
+QuestionList& TheQuestionList() {
+  static QuestionList questionList;
+  return questionList;
+}
+
+std::string& CurrentFilePath() {
+  static std::string currentFilePath;
+  return currentFilePath;
+}
+
+bool& UnsavedChanges() {
+  static bool unsavedChanges = false;
+  return unsavedChanges;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "questions/QuestionList.h"
+
+// The program-wide state of the question store, one instance each, alive for the whole run.
+
+// The questions of the open file; empty at start-up.
+QuestionList& TheQuestionList();
+// The path of the question file being edited; empty at start-up and after New.
+std::string& CurrentFilePath();
+// Set when a question is stored or marked deleted; cleared by New, Open and a good save.
+bool& UnsavedChanges();

@@ -1,0 +1,14 @@
+#include "questions/StoreMessages.h"
+
+#include <string>
+
+#include "shell/windowing/ErrorText.h"
+#include "shell/windowing/MessageBox.h"
+
+void ShowStoreMessage(TWindow* owner, std::string_view text) {
+  ShowMessageBox(owner, text, kStoreMessageTitle, MB_OK | MB_ICONQUESTION);
+}
+
+void ShowStoreError(TWindow* owner, std::string_view text, int errorNumber) {
+  ShowStoreMessage(owner, std::string(text) + ErrorText(errorNumber));
+}

@@ -1,0 +1,20 @@
+#include "reference/ExtractChapterVerse.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kConsideredLength = 15;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string ExtractChapterVerse(std::string_view reference) {
+  const std::string_view considered = reference.substr(0, kConsideredLength);
+  const std::size_t colon = considered.find(':');
+  // end is one past the last position looked at, walking towards the start.
+  std::size_t end = colon == std::string_view::npos ? considered.size() : colon;
+  while (end > 0 && IsDigit(considered[end - 1])) --end;
+  return std::string(considered.substr(end));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/windowing/Resources.h"
+
+inline constexpr unsigned kFileFilterString = 513;
+// The built-in guide shown by Help.
+inline constexpr const char* kHelpGuidePath = ":/resources/help/guide.html";
+
+extern const DialogTemplate kQuestionListTemplate;
+extern const DialogTemplate kEditQuestionTemplate;
+extern const DialogTemplate kPrintDialogTemplate;
+extern const DialogTemplate kAboutTemplate;
+extern const MenuTemplate kCommandsMenu;
+extern const AcceleratorTable kFileCommandsAccelerators;
+
+// Makes the program's dialogs, menu, accelerators, strings and pictures available by name.
+void InstallProgramResources();

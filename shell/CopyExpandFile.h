@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TWindow;
+
+// Negative results of CopyExpandFile.
+inline constexpr std::int32_t kCopySourceInvalid = -1;
+inline constexpr std::int32_t kCopyDestinationInvalid = -2;
+inline constexpr std::int32_t kCopyFormatInvalid = -3;
+inline constexpr std::int32_t kCopyNoSpace = -4;
+inline constexpr std::int32_t kCopyNoMemory = -5;
+inline constexpr std::int32_t kCopyInternalError = -6;
+inline constexpr std::int32_t kCopyOutOfRange = -7;
+inline constexpr std::int32_t kCopyUnknownAlgorithm = -8;
+
+// Copies source onto destination; a source compressed in the SZDD format is expanded, any
+// other file is copied byte for byte. The copy is written beside the destination and
+// replaces it only once complete, so after a failure the destination is as it was.
+// Result: the size in bytes of the new destination, or one of the codes above.
+std::int32_t CopyExpandFile(const std::string& source, const std::string& destination);
+
+// The message for a negative result of CopyExpandFile, owned by owner.
+void ShowCopyError(std::int32_t code, TWindow* owner);

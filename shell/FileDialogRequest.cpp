@@ -1,0 +1,6 @@
+#include "shell/FileDialogRequest.h"
+
+FileDialogRequest& TheFileDialogRequest() {
+  static FileDialogRequest request;
+  return request;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "shell/windowing/TWindow.h"
+
+// The main window: the menu "COMMANDS", the logo on the desktop-coloured background, the close
+// check, Help and About, the file commands, and the relay of the private dialog messages.
+class TMainWindow : public TWindow {
+ public:
+  TMainWindow();
+  ~TMainWindow() override;
+
+  bool CanClose() override;
+
+  // The store's writing operations, with this window as the owner of their messages.
+  virtual int WriteQuestionFile(const std::string& path);
+  virtual int SaveWithBackup();
+  virtual int RenameToBackup(const std::string& oldPath, const std::string& newPath);
+  // Enables Save, Save As, Print and Reopen List; nothing greys them again.
+  virtual void EnableFileCommands();
+
+  void SetHelpFilePath(std::string path) { helpFilePath = std::move(path); }
+
+  // File commands; Save and Save As report whether the file was written.
+  void CmNew();
+  void CmOpen();
+  void CmReopenList();
+  bool CmSave();
+  bool CmSaveAs();
+  void CmRestoreBackup();
+
+ protected:
+  void DefWndProc(TMessage& message) override;
+  void GetWindowClass(WindowClass& windowClass) override;
+  void Paint(TPaintContext& context) override;
+
+ private:
+  void CmValidateReferences();
+  void CmRefreshReferenceTable();
+  void CmHelp();
+  void CmAbout();
+  std::string helpFilePath;
+};

@@ -1,0 +1,113 @@
+#include "shell/windowing/FileDialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "shell/windowing/WindowImpl.h"
+
+namespace {
+
+FileDialogResponder& Responder() {
+  static FileDialogResponder responder;
+  return responder;
+}
+
+// Qt's own dialog, refusing a file in a folder that does not exist when asked to.
+class ProgramFileDialog : public QFileDialog {
+ public:
+  ProgramFileDialog(QWidget* parent, unsigned flags) : QFileDialog(parent), flags(flags) {}
+
+ protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if ((flags & OFN_PATHMUSTEXIST) != 0 && !files.isEmpty()) {
+      const QFileInfo chosen(files.first());
+      if (!chosen.isDir() && !chosen.dir().exists()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("%1\nPath not found.\nPlease check the folder name.")
+                                 .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  unsigned flags;
+};
+
+QString NameFilterOf(const FileDialogFilter& filter) {
+  QString patterns = QString::fromUtf8(filter.pattern);
+  patterns.replace(';', ' ');
+  return QString::fromUtf8(filter.description) + " (" + patterns.simplified() + ")";
+}
+
+QWidget* ParentOf(TWindow* owner) {
+  QWidget* parent = owner != nullptr ? owner->Impl().widget.data() : nullptr;
+  if (parent == nullptr) parent = QApplication::activeModalWidget();
+  if (parent == nullptr) parent = QApplication::activeWindow();
+  return parent;
+}
+
+void Configure(ProgramFileDialog& dialog, const FileDialogOptions& options) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const bool save = options.mode == FileDialogMode::Save;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode((options.flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
+                                                              : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, (options.flags & OFN_OVERWRITEPROMPT) == 0);
+  dialog.setWindowTitle(!options.title.empty() ? QString::fromUtf8(options.title)
+                        : save                 ? QFileDialog::tr("Save As")
+                                               : QFileDialog::tr("Open"));
+  if (!options.startDirectory.empty()) {
+    dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(options.startDirectory)));
+  }
+  // Files from older systems carry upper-case names such as DEREZ.QUS: patterns must match
+  // in any case. Qt's own default, held here so that nothing else turns it off.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  QStringList nameFilters;
+  for (const FileDialogFilter& filter : options.filters) nameFilters << NameFilterOf(filter);
+  if (!nameFilters.isEmpty()) {
+    dialog.setNameFilters(nameFilters);
+    const bool inRange = options.filterIndex >= 1 && options.filterIndex <= nameFilters.size();
+    dialog.selectNameFilter(nameFilters.at(inRange ? options.filterIndex - 1 : 0));
+  }
+  if (!options.defaultExtension.empty()) {
+    dialog.setDefaultSuffix(QString::fromUtf8(options.defaultExtension));
+  }
+  if ((options.flags & OFN_SHOWHELP) != 0) {
+    // Shown as asked; nothing answers it.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) buttons->addButton(QDialogButtonBox::Help);
+  }
+}
+
+}  // namespace
+
+FileDialogOutcome ShowFileDialog(const FileDialogOptions& options) {
+  if (Responder()) return Responder()(options);
+  FileDialogOutcome outcome;
+  outcome.filterIndex = options.filterIndex;
+  if (qApp == nullptr) {
+    outcome.ending = FileDialogEnding::Failed;
+    outcome.errorCode = kFileDialogCannotStart;
+    return outcome;
+  }
+
+  ProgramFileDialog dialog(ParentOf(options.owner), options.flags);
+  Configure(dialog, options);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return outcome;
+
+  outcome.ending = FileDialogEnding::Chosen;
+  outcome.path = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+  const qsizetype shown = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+  if (!options.filters.empty()) outcome.filterIndex = shown >= 0 ? static_cast<int>(shown) + 1 : 1;
+  return outcome;
+}
+
+void SetFileDialogResponder(FileDialogResponder responder) { Responder() = std::move(responder); }

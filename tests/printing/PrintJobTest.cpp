@@ -1,0 +1,202 @@
+#include "printing/PrintJob.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QPrinterInfo>
+
+#include "printing/PageCursor.h"
+#include "printing/PrinterContext.h"
+#include "tests/printing/PdfText.h"
+#include "tests/printing/RecordingPrintDevice.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The texts avoid letter pairs such as "fi" that the font draws as one ligature glyph, which
+// the spooler's conversion leaves without its letters.
+std::vector<QuestionFields> SampleQuestions(int count, const std::string& tag) {
+  std::vector<QuestionFields> questions;
+  for (int i = 1; i <= count; ++i) {
+    const std::string n = std::to_string(i);
+    QuestionFields q;
+    std::string text = tag + " question " + n + " asks who built the ark";
+    if (i % 3 == 0) {
+      // Ninety characters, so it splits wherever the page is narrow enough.
+      text += " and how long it took to complete it before the rain began to pour" + n;
+      text.resize(90, 'z');
+    }
+    SetField(q.question, text);
+    SetField(q.answers[0], "Noah" + n);
+    SetField(q.answers[1], "Caf\xE9" + n);
+    SetField(q.answers[2], "\x93Shem\x94" + n);
+    SetField(q.answers[3], "Japheth" + n);
+    SetField(q.answer, "A");
+    SetField(q.level, std::to_string(1 + i % 4));
+    SetField(q.reference, "Gen 6:" + n);
+    questions.push_back(q);
+  }
+  return questions;
+}
+
+void PlaceAll(PrintDevice& device, PrintStyle style, const std::vector<QuestionFields>& questions) {
+  PageCursor cursor = BeginPageCursor(device.Metrics());
+  std::int32_t number = 1;
+  for (const QuestionFields& question : questions) {
+    PlaceQuestion(cursor, device, style, question, number++, nullptr);
+  }
+}
+
+struct PdfCase {
+  const char* name;
+  PrintStyle style;
+  std::optional<QPageSize> pageSize;  // none: the printer's default
+};
+
+void PrintTo(const PdfCase& c, std::ostream* out) { *out << c.name; }
+
+class PrintToPdf : public testing::TestWithParam<PdfCase> {};
+
+TEST_P(PrintToPdf, EveryPieceOnItsPage) {
+  const PdfCase& c = GetParam();
+  TempDir dir;
+  const fs::path pdf = dir.Path() / "questions.pdf";
+  PrinterContextPtr context = MakePdfFileContext(pdf.string());
+  if (c.pageSize) context->printer.setPageSize(*c.pageSize);
+
+  std::unique_ptr<PrintDevice> job = StartPrintJob(std::move(context));
+  ASSERT_TRUE(job);
+  const PrintMetrics metrics = job->Metrics();
+  EXPECT_GT(metrics.lineHeight, 0);
+  EXPECT_GT(metrics.averageCharWidth, 0);
+  EXPECT_GT(metrics.pageWidth, 0);
+  EXPECT_GT(metrics.pageHeight, 0);
+
+  const auto questions = SampleQuestions(40, "Sample");
+  RecordingPrintDevice expected(metrics);
+  PlaceAll(*job, c.style, questions);
+  PlaceAll(expected, c.style, questions);
+  EndPrintJob(std::move(job));
+
+  ExpectPdfMatches(pdf, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintToPdf,
+    testing::Values(PdfCase{"KeyStyle", PrintStyle::QuestionAnswerKey, std::nullopt},
+                    PdfCase{"QuestionOnly", PrintStyle::QuestionOnly, std::nullopt},
+                    PdfCase{"TestFormat", PrintStyle::TestFormat, std::nullopt},
+                    // Narrow and short: long questions split and pages break often.
+                    PdfCase{"KeyStyleSmallPage", PrintStyle::QuestionAnswerKey,
+                            QPageSize(QSizeF(150, 110), QPageSize::Millimeter)},
+                    PdfCase{"QuestionOnlySmallPage", PrintStyle::QuestionOnly,
+                            QPageSize(QSizeF(150, 110), QPageSize::Millimeter)}),
+    [](const testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
+
+TEST(PrintToPdf, TextCellTopLeftAtPosition) {
+  TempDir dir;
+  const fs::path pdf = dir.Path() / "corner.pdf";
+  PrinterContextPtr context = MakePdfFileContext(pdf.string());
+  const int resolution = context->printer.resolution();
+  const QRect paintRect = context->printer.pageLayout().paintRectPixels(resolution);
+  std::unique_ptr<PrintDevice> job = StartPrintJob(std::move(context));
+  ASSERT_TRUE(job);
+  const PrintMetrics metrics = job->Metrics();
+  job->WriteText(0, 0, "");  // draws nothing
+  job->WriteText(static_cast<std::int16_t>(10 * metrics.averageCharWidth),
+                 static_cast<std::int16_t>(4 * metrics.lineHeight), "Corner");
+  EndPrintJob(std::move(job));
+
+  const auto boxes = RunTool("/usr/bin/pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null");
+  ASSERT_TRUE(boxes);
+  const std::regex word(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">(\w+)<)re");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(*boxes, match, word)) << *boxes;
+  EXPECT_EQ(match[4].str(), "Corner");
+  const double toPoints = 72.0 / resolution;
+  const double height = metrics.lineHeight * toPoints;
+  EXPECT_NEAR(std::stod(match[1].str()), (paintRect.left() + 10 * metrics.averageCharWidth) * toPoints,
+              metrics.averageCharWidth * toPoints);
+  EXPECT_NEAR(std::stod(match[2].str()), (paintRect.top() + 4 * metrics.lineHeight) * toPoints,
+              0.25 * height);
+  EXPECT_NEAR(std::stod(match[3].str()), (paintRect.top() + 5 * metrics.lineHeight) * toPoints,
+              0.25 * height);
+}
+
+TEST(StartPrintJob, RefusesPdfThatCannotBeWritten) {
+  TempDir dir;
+  EXPECT_FALSE(StartPrintJob(MakePdfFileContext((dir.Path() / "missing" / "x.pdf").string())));
+}
+
+// Folders where a cups-pdf printer puts the files it writes.
+std::vector<fs::path> CupsPdfFolders() {
+  std::vector<fs::path> folders = {"/var/spool/cups-pdf/ANONYMOUS"};
+  if (const passwd* user = getpwuid(getuid())) {
+    folders.push_back(fs::path("/var/spool/cups-pdf") / user->pw_name);
+    folders.push_back(fs::path(user->pw_dir) / "PDF");
+  }
+  if (const char* home = std::getenv("HOME")) folders.push_back(fs::path(home) / "PDF");
+  return folders;
+}
+
+std::set<fs::path> PdfFilesIn(const std::vector<fs::path>& folders) {
+  std::set<fs::path> files;
+  std::error_code ignored;
+  for (const fs::path& folder : folders) {
+    for (auto it = fs::directory_iterator(folder, ignored); it != fs::directory_iterator();
+         it.increment(ignored)) {
+      if (it->path().extension() == ".pdf") files.insert(it->path());
+    }
+  }
+  return files;
+}
+
+TEST(StartPrintJob, PrintsOnDefaultPrinter) {
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    GTEST_SKIP() << "No default printer; .ci/setup-printer makes a cups-pdf printer the default.";
+  }
+  TempDir dir;
+  const std::vector<fs::path> folders = CupsPdfFolders();
+  const std::set<fs::path> before = PdfFilesIn(folders);
+  const auto questions = SampleQuestions(12, "Job" + std::to_string(getpid()));
+
+  std::unique_ptr<PrintDevice> job = StartPrintJob(nullptr);
+  ASSERT_TRUE(job);
+  RecordingPrintDevice expected(job->Metrics());
+  PlaceAll(*job, PrintStyle::QuestionAnswerKey, questions);
+  PlaceAll(expected, PrintStyle::QuestionAnswerKey, questions);
+  EndPrintJob(std::move(job));
+
+  // The spooler writes the file, named after the job, a little later; wait for it a bounded
+  // while, until it is whole enough to read.
+  std::optional<fs::path> written;
+  for (int attempt = 0; attempt < 150 && !written; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (const fs::path& file : PdfFilesIn(folders)) {
+      const bool ours = before.count(file) == 0 &&
+                        file.filename().string().find("QVREdit_Print") != std::string::npos;
+      if (ours && PdfPages(file)) written = file;
+    }
+  }
+  ASSERT_TRUE(written) << "no PDF of the job appeared in the cups-pdf folders";
+  ExpectPdfMatches(*written, expected);
+  std::error_code ignored;
+  fs::remove(*written, ignored);
+}
+
+}  // namespace

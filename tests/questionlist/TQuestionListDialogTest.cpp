@@ -1,0 +1,232 @@
+#include "questionlist/TQuestionListDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <Qt>
+
+#include "editing/EditQuestionIds.h"
+#include "questionlist/PrivateMessages.h"
+#include "questionlist/QuestionListIds.h"
+#include "questions/QuestionStore.h"
+#include "shell/windowing/MessageBox.h"
+#include "shell/windowing/StandardIds.h"
+#include "tests/questionlist/DialogDriver.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr unsigned kOkQuestion = MB_OK | MB_ICONQUESTION;
+constexpr unsigned kYesNoQuestion = MB_YESNO | MB_ICONQUESTION;
+
+class TQuestionListDialogTest : public ::testing::Test {
+ protected:
+  void Store(const std::vector<std::string>& questions, const std::vector<int>& deleted = {}) {
+    for (const std::string& question : questions) TheQuestionList().AppendQuestion(SampleQuestion(question));
+    for (int n : deleted) TheQuestionList().MarkQuestionDeleted(n);
+  }
+
+  static std::vector<std::string> Entries(const TQuestionListDialog& dialog) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < dialog.GetCount(kQuestionListBox); ++i) {
+      entries.push_back(dialog.GetString(kQuestionListBox, i));
+    }
+    return entries;
+  }
+
+  static std::vector<bool> Selection(const TQuestionListDialog& dialog) {
+    std::vector<bool> selected;
+    for (int i = 0; i < dialog.GetCount(kQuestionListBox); ++i) {
+      selected.push_back(dialog.GetSel(kQuestionListBox, i));
+    }
+    return selected;
+  }
+
+  TempDir dir;
+  MessageBoxRecorder boxes;
+  DialogDriver driver;
+};
+
+TEST_F(TQuestionListDialogTest, LoadModeReadsTheFileAndListsItFromNumberZero) {
+  dir.Write("bank.qus",
+            "\"C1\",\"2\",\"B\",\"Gen 1:1\",\"Who was made first?\",\"Eve\",\"Adam\",\"Cain\",\"Abel\"\r\n"
+            "\"C2\",\"1\",\"A\",\"Ex 3:2\",\"Caf\xE9?\",\"a\",\"b\",\"c\",\"d\"\r\n");
+  CurrentFilePath() = dir.File("bank.qus");
+  std::vector<std::string> entries;
+  driver.RunList(LoadMode::Load, [&](TQuestionListDialog& list) { entries = Entries(list); });
+  EXPECT_EQ(entries, (std::vector<std::string>{"    0\t-\tWho was made first?", "    1\t-\tCaf\xE9?"}));
+  EXPECT_EQ(TheQuestionList().QuestionCount(), 2u);
+  EXPECT_EQ(MainWindowHandle, &driver.MainWindow());
+}
+
+TEST_F(TQuestionListDialogTest, ShowModeListsTheStoreAsItIsWithDeletedMarks) {
+  dir.Write("bank.qus", "\"C1\",\"2\",\"B\",\"Gen 1:1\",\"From the file\",\"a\",\"b\",\"c\",\"d\"\r\n");
+  CurrentFilePath() = dir.File("bank.qus");
+  Store({"first", "second"}, {1});
+  std::vector<std::string> entries;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) { entries = Entries(list); });
+  EXPECT_EQ(entries, (std::vector<std::string>{"    0\t-\tfirst", "    1\tD\tsecond"}));
+}
+
+TEST_F(TQuestionListDialogTest, EditOrDeleteWithNothingSelectedComplains) {
+  for (int button : {kEditButton, kDeleteButton}) {
+    boxes.Clear();
+    const TDialog* owner = nullptr;
+    driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+      owner = &list;
+      ClickButton(list, button);
+    });
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << button;
+    EXPECT_EQ(boxes.Boxes()[0].text, "No item is currently selected");
+    EXPECT_EQ(boxes.Boxes()[0].title, "User Error");
+    EXPECT_EQ(boxes.Boxes()[0].style, kOkQuestion);
+    EXPECT_EQ(boxes.Boxes()[0].owner, owner);
+  }
+  EXPECT_FALSE(UnsavedChanges());
+}
+
+TEST_F(TQuestionListDialogTest, DeleteConfirmsEachUnmarkedEntryAndMarksItOnYes) {
+  Store({"Caf\xE9?", "gone", "kept", "not selected"}, {1});
+  boxes.Answer(IDYES);
+  boxes.Answer(IDOK);
+  boxes.Answer(IDNO);
+  std::vector<std::string> entries;
+  std::vector<bool> selection;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    for (int i : {0, 1, 2}) list.SetSel(kQuestionListBox, i, true);
+    ClickButton(list, kDeleteButton);
+    entries = Entries(list);
+    selection = Selection(list);
+  });
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "    0 - Caf\u00E9?");
+  EXPECT_EQ(boxes.Boxes()[0].title, "Confirm Delete");
+  EXPECT_EQ(boxes.Boxes()[0].style, kYesNoQuestion);
+  EXPECT_EQ(boxes.Boxes()[1].text, "Question is already deleted!\n\nEDIT the question to restore it.");
+  EXPECT_EQ(boxes.Boxes()[1].title, "Delete Error");
+  EXPECT_EQ(boxes.Boxes()[1].style, kOkQuestion);
+  EXPECT_EQ(boxes.Boxes()[2].text, "    2 - kept");
+  EXPECT_EQ(entries, (std::vector<std::string>{"    0\tD\tCaf\xE9?", "    1\tD\tgone", "    2\t-\tkept",
+                                               "    3\t-\tnot selected"}));
+  // The rewritten entry loses its selection; the marked one and the one answered No keep theirs.
+  EXPECT_EQ(selection, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(TheQuestionList().QuestionAt(0).deleted, kDeletedMark);
+  EXPECT_EQ(TheQuestionList().QuestionAt(2).deleted, kNotDeletedMark);
+  EXPECT_TRUE(UnsavedChanges());
+}
+
+TEST_F(TQuestionListDialogTest, DeleteAnsweredNoChangesNothing) {
+  Store({"one", "two"});
+  boxes.Answer(IDNO);
+  boxes.Answer(IDNO);
+  std::vector<std::string> entries;
+  std::vector<bool> selection;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    list.SetSel(kQuestionListBox, -1, true);
+    ClickButton(list, kDeleteButton);
+    entries = Entries(list);
+    selection = Selection(list);
+  });
+  EXPECT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(entries, (std::vector<std::string>{"    0\t-\tone", "    1\t-\ttwo"}));
+  EXPECT_EQ(selection, (std::vector<bool>{true, true}));
+  EXPECT_EQ(TheQuestionList().QuestionAt(0).deleted, kNotDeletedMark);
+  EXPECT_FALSE(UnsavedChanges());
+}
+
+TEST_F(TQuestionListDialogTest, DoubleClickEditsThatEntry) {
+  Store({"zero", "one", "two"});
+  std::string shown;
+  std::int32_t editedEntry = -1;
+  bool selectedAfter = true;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    driver.OnEditDialog([&](TEditQuestionDialog& edit) {
+      shown = edit.GetDlgItemText(kQuestionEdit);
+      editedEntry = list.editedEntry;
+      ClickButton(edit, IDCANCEL);
+    });
+    DoubleClickEntry(list, kQuestionListBox, 2);
+    selectedAfter = list.GetSel(kQuestionListBox, 2);
+  });
+  EXPECT_EQ(shown, "two");
+  EXPECT_EQ(editedEntry, 2);
+  EXPECT_FALSE(selectedAfter);
+}
+
+TEST_F(TQuestionListDialogTest, SelectedEntriesAreEditedInTurnAndDeselected) {
+  Store({"zero", "one", "two", "three", "four"});
+  std::vector<std::string> shown;
+  std::vector<bool> selection;
+  std::vector<std::string> entries;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    for (int i : {1, 3, 4}) list.SetSel(kQuestionListBox, i, true);
+    auto note = [&](TEditQuestionDialog& edit) { shown.push_back(edit.GetDlgItemText(kQuestionEdit)); };
+    driver.OnEditDialog([&](TEditQuestionDialog& edit) { note(edit); ClickButton(edit, IDCANCEL); });
+    driver.OnEditDialog([&](TEditQuestionDialog& edit) {
+      note(edit);
+      edit.SetDlgItemText(kQuestionEdit, "three, edited");
+      ClickButton(edit, kSaveButton);
+    });
+    driver.OnEditDialog([&](TEditQuestionDialog& edit) { note(edit); ClickButton(edit, IDCANCEL); });
+    ClickButton(list, kEditButton);
+    selection = Selection(list);
+    entries = Entries(list);
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{"one", "three", "four"}));
+  EXPECT_EQ(selection, (std::vector<bool>(5, false)));
+  EXPECT_EQ(entries[3], "    3\t-\tthree, edited");
+  EXPECT_TRUE(UnsavedChanges());
+}
+
+TEST_F(TQuestionListDialogTest, CloseEnterAndEscapeEndTheList) {
+  struct Case {
+    const char* what;
+    std::function<void(TQuestionListDialog&)> act;
+    int result;
+  };
+  const std::vector<Case> cases = {
+      {"Close", [](TQuestionListDialog& list) { ClickButton(list, kCloseButton); }, IDCANCEL},
+      {"Enter", [](TQuestionListDialog& list) { PressKey(list, kQuestionListBox, Qt::Key_Return); }, IDOK},
+      {"Escape", [](TQuestionListDialog& list) { PressKey(list, kQuestionListBox, Qt::Key_Escape); },
+       IDCANCEL},
+  };
+  Store({"kept"});
+  for (const Case& c : cases) {
+    bool closed = false;
+    EXPECT_EQ(driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+                c.act(list);
+                closed = !list.IsRunning();
+              }),
+              c.result)
+        << c.what;
+    EXPECT_TRUE(closed) << c.what;
+  }
+  EXPECT_EQ(TheQuestionList().QuestionCount(), 1u);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(TQuestionListDialogTest, AHundredThousandQuestionsFillAndAllDelete) {
+  constexpr int kCount = 100000;
+  for (int i = 0; i < kCount; ++i) TheQuestionList().AppendQuestion(SampleQuestion("q" + std::to_string(i)));
+  std::string last;
+  bool everyEntryMarked = true;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    last = list.GetString(kQuestionListBox, kCount - 1);
+    list.SetSel(kQuestionListBox, -1, true);
+    ClickButton(list, kDeleteButton);
+    for (int i = 0; i < kCount && everyEntryMarked; ++i) {
+      everyEntryMarked = list.GetString(kQuestionListBox, i).find("\tD\t") != std::string::npos;
+    }
+  });
+  EXPECT_EQ(last, "99999\t-\tq99999");
+  EXPECT_TRUE(everyEntryMarked);
+  EXPECT_EQ(boxes.Boxes().size(), static_cast<std::size_t>(kCount));
+  for (const TQVREDataObj& record : TheQuestionList()) {
+    ASSERT_EQ(record.deleted, kDeletedMark);
+  }
+}
+
+}  // namespace

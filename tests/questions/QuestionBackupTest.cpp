@@ -1,0 +1,112 @@
+#include "questions/QuestionBackup.h"
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/questions/QuestionTestFields.h"
+#include "tests/questions/StoreFixture.h"
+
+namespace {
+
+const FieldTexts kNewQuestion = {"C1", "2", "B", "Gen 1:1", "New question", "a", "b", "c", "d"};
+const std::string kNewLine = LineOf(kNewQuestion);
+
+class QuestionBackupTest : public StoreFixture {
+ protected:
+  QuestionBackupTest() {
+    TheQuestionList().AppendQuestion(std::make_unique<TQVREDataObj>(FieldsOf(kNewQuestion)));
+    CurrentFilePath() = "quiz.qus";
+  }
+  bool Exists(const char* name) const { return std::filesystem::exists(dir.Path() / name); }
+};
+
+TEST(BackupPathOf, ReplacesTheExtensionOfTheFileName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:/QUIZ/DEREZ.QUS", "C:/QUIZ/DEREZ.qbk"}, {"quiz", "quiz.qbk"},
+      {"dir.v2/quiz", "dir.v2/quiz.qbk"},         {"a.b.qus", "a.b.qbk"},
+      {"/home/q/.qus", "/home/q/.qbk"},           {"name.", "name.qbk"},
+      {"old.qbk", "old.qbk"},
+  };
+  for (const auto& [path, backup] : cases) EXPECT_EQ(BackupPathOf(path), backup) << path;
+}
+
+TEST_F(QuestionBackupTest, SaveKeepsThePreviousFileAsBackup) {
+  dir.Write("quiz.qus", "previous\r\n");
+  EXPECT_EQ(SaveWithBackup(Owner()), 1);
+  EXPECT_EQ(dir.Read("quiz.qbk"), "previous\r\n");
+  EXPECT_EQ(dir.Read("quiz.qus"), kNewLine + "\r\n");
+
+  // Saving again replaces the older backup.
+  EXPECT_EQ(SaveWithBackup(Owner()), 1);
+  EXPECT_EQ(dir.Read("quiz.qbk"), kNewLine + "\r\n");
+  EXPECT_EQ(dir.Read("quiz.qus"), kNewLine + "\r\n");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(QuestionBackupTest, MissingCurrentFileWritesNothingAndKeepsTheBackup) {
+  dir.Write("quiz.qbk", "older\r\n");
+  EXPECT_EQ(SaveWithBackup(Owner()), 0);
+  ExpectOneBox("Rename file error 1 --No such file or directory\n"
+               "\nOld name = quiz.qus\nNew name = quiz.qbk");
+  EXPECT_FALSE(Exists("quiz.qus"));
+  EXPECT_EQ(dir.Read("quiz.qbk"), "older\r\n");
+}
+
+TEST_F(QuestionBackupTest, BackupThatCannotBeDeletedStopsTheSave) {
+  dir.Write("quiz.qus", "previous\r\n");
+  std::filesystem::create_directories(dir.Path() / "quiz.qbk" / "inside");
+  EXPECT_EQ(SaveWithBackup(Owner()), 0);
+  ExpectOneBox("Error deleting old backup file! --Is a directory\n"
+               "\nOld name = quiz.qus\nNew name = quiz.qbk");
+  EXPECT_EQ(dir.Read("quiz.qus"), "previous\r\n");
+}
+
+TEST_F(QuestionBackupTest, SecondRenameFailureIsReported) {
+  // A folder cannot become a file inside itself.
+  std::filesystem::create_directory(dir.Path() / "folder");
+  dir.Write("folder/old.qbk", "older");
+  EXPECT_EQ(RenameToBackup("folder", "folder/old.qbk", Owner()), EINVAL);
+  ExpectOneBox("Rename file error 2 --Invalid argument\n"
+               "\nOld name = folder\nNew name = folder/old.qbk");
+  EXPECT_FALSE(Exists("folder/old.qbk"));
+}
+
+// The file and its backup are one file when a backup is opened and saved: it is written
+// over, never deleted.
+TEST_F(QuestionBackupTest, FileThatIsItsOwnBackupIsSaved) {
+  CurrentFilePath() = "quiz.qbk";
+  dir.Write("quiz.qbk", "previous\r\n");
+  EXPECT_EQ(SaveWithBackup(Owner()), 1);
+  EXPECT_EQ(dir.Read("quiz.qbk"), kNewLine + "\r\n");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A write that fails after the rename leaves the previous contents in the backup and the
+// questions in memory, so a second save can succeed.
+TEST_F(QuestionBackupTest, FailedWriteAfterRenameCanBeSavedAgain) {
+  dir.Write("quiz.qus", "previous\r\n");
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit tight = limit;
+  tight.rlim_cur = 8;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  const int failed = SaveWithBackup(Owner());
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(failed, 0);
+  ExpectOneBox("Rewrite file error! --File too large\n");
+  EXPECT_EQ(dir.Read("quiz.qbk"), "previous\r\n");
+  EXPECT_EQ(TheQuestionList().QuestionCount(), 1u);
+  EXPECT_EQ(SaveWithBackup(Owner()), 1);
+  EXPECT_EQ(dir.Read("quiz.qus"), kNewLine + "\r\n");
+}
+
+}  // namespace

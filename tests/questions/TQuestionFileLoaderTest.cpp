@@ -1,0 +1,106 @@
+#include "questions/TQuestionFileLoader.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "questions/QuestionLineReader.h"
+#include "tests/questions/QuestionTestFields.h"
+#include "tests/questions/StoreFixture.h"
+
+namespace {
+
+class TQuestionFileLoaderTest : public StoreFixture {
+ protected:
+  std::vector<FieldTexts> Load(const std::string& bytes) {
+    dir.Write("quiz.qus", bytes);
+    CurrentFilePath() = dir.File("quiz.qus");
+    TQuestionFileLoader loader(Owner());
+    return Loaded();
+  }
+  static std::vector<FieldTexts> Loaded() {
+    std::vector<FieldTexts> questions;
+    for (const TQVREDataObj& record : TheQuestionList()) {
+      EXPECT_EQ(record.deleted, kNotDeletedMark);
+      questions.push_back(TextsOf(record));
+    }
+    return questions;
+  }
+};
+
+const FieldTexts kFirst = {"C1", "2", "B", "Gen 1:1", "Who was made first?",
+                           "Eve", "Adam", "Cain", "Abel"};
+const FieldTexts kEightBit = {"C19", "1", "A", "Ps 23:1", "\x93The Lord\x94 is my \xe9\xff",
+                              "\x80\x81", "b", "c", "d"};
+const FieldTexts kLast = {"C66", "4", "D", "Rev 22:21", "Last?", "a", "b", "c", "d"};
+
+TEST_F(TQuestionFileLoaderTest, EveryLineIsAQuestion) {
+  UnsavedChanges() = true;
+  const auto questions = Load(LineOf(kFirst) + "\r\n" + LineOf(kEightBit) + "\r\n\r\n" +
+                              LineOf(kLast));
+  EXPECT_EQ(questions, (std::vector<FieldTexts>{kFirst, kEightBit, {}, kLast}));
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_TRUE(UnsavedChanges());  // loading leaves the flag to the caller
+}
+
+TEST_F(TQuestionFileLoaderTest, TextModeDropsCarriageReturnsAndStopsAtCtrlZ) {
+  EXPECT_EQ(Load("\"C\r1\",\"\r2\r\"\r\n\n\r\r\n\"C3\"\x1a\"C4\"\r\n\"C5\"\r\n"),
+            (std::vector<FieldTexts>{{"C1", "2"}, {}, {}, {"C3"}}));
+  EXPECT_EQ(Load(LineOf(kFirst) + "\r\n\r"), (std::vector<FieldTexts>{kFirst}));
+  EXPECT_EQ(Load("\x1a" + LineOf(kFirst)), std::vector<FieldTexts>{});
+}
+
+// A line of any length is one question, its fields cut to their widths.
+TEST_F(TQuestionFileLoaderTest, LongLinesAreOneQuestionEach) {
+  const FieldTexts fullReference = {"C68", "3", "C", "Othr 12345678901234", std::string(90, 'q'),
+                                    std::string(30, 'a'), std::string(30, 'b'),
+                                    std::string(30, 'c'), std::string(30, 'd')};
+  const std::string huge(1 << 20, 'h');  // longer than any read
+  FieldTexts hugeFields = {"C2", "1", "A", huge, huge, huge, "b", "c", huge};
+  FieldTexts hugeKept = {"C2", "1", "A", std::string(20, 'h'), std::string(90, 'h'),
+                         std::string(30, 'h'), "b", "c", std::string(30, 'h')};
+  ASSERT_GT(LineOf(fullReference).size(), 254u);
+  EXPECT_EQ(Load(LineOf(fullReference) + "\r\n" + LineOf(hugeFields) + "\r\n" + LineOf(kLast) +
+                 "\r\n"),
+            (std::vector<FieldTexts>{fullReference, hugeKept, kLast}));
+}
+
+// Lines and line ends that straddle the reads come out as if read one by one.
+TEST_F(TQuestionFileLoaderTest, LinesAcrossReadsReadLikeSingleLines) {
+  std::string bytes;
+  std::vector<FieldTexts> expected;
+  for (int n = 0; bytes.size() < 3 * 256 * 1024; ++n) {
+    const std::string text(static_cast<std::size_t>(n * 37 % 301), static_cast<char>('a' + n % 26));
+    const FieldTexts fields = {"C" + std::to_string(n % 68 + 1), "1", "A", text, text,
+                               text, text, std::to_string(n), text};
+    const std::string line = LineOf(fields);
+    bytes += line + "\r\n";
+    QuestionFields parsed;
+    ParseQuestionLine(line, parsed);
+    expected.push_back(TextsOf(parsed));
+  }
+  EXPECT_EQ(Load(bytes), expected);
+}
+
+TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothing) {
+  Load(LineOf(kFirst) + "\r\n" + LineOf(kLast) + "\r\n");
+  for (const std::string& path : {dir.File("missing.qus"), std::string()}) {
+    CurrentFilePath() = path;
+    TQuestionFileLoader loader(Owner());
+    EXPECT_EQ(Loaded(), (std::vector<FieldTexts>{kFirst, kLast}));
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(TQuestionFileLoaderTest, ReadErrorIsShownAndTheListKeepsWhatWasRead) {
+  Load(LineOf(kFirst) + "\r\n");
+  std::filesystem::create_directory(dir.Path() / "folder.qus");
+  CurrentFilePath() = dir.File("folder.qus");
+  TQuestionFileLoader loader(Owner());
+  ExpectOneBox("Error closing input file! --Is a directory\n");
+  EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "reference/ReferenceTable.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "shell/windowing/Cursor.h"
+#include "shell/windowing/MessageBox.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr char kFileName[] = "QVREVAL.DTA";
+constexpr char kBuilt[] = "Validation file was successfully created/updated.";
+
+// A table whose every word differs from its neighbours, negative values among them.
+std::int16_t PatternWord(std::size_t i) { return static_cast<std::int16_t>(i * 7919 + 12345); }
+
+std::string PatternBytes(std::size_t count) {
+  std::string bytes;
+  for (std::size_t i = 0; bytes.size() < count; ++i) {
+    const auto word = static_cast<std::uint16_t>(PatternWord(i));
+    bytes += static_cast<char>(word & 0xFF);
+    bytes += static_cast<char>(word >> 8);
+  }
+  bytes.resize(count);
+  return bytes;
+}
+
+bool TableIsZero() {
+  for (std::int16_t word : ReferenceTable) {
+    if (word != 0) return false;
+  }
+  return true;
+}
+
+class ReferenceTableTest : public testing::Test {
+ protected:
+  void SetUp() override { SetCurrentCursor(CursorShape::Arrow); }
+
+  TempDir dir;
+  MessageBoxRecorder boxes;
+};
+
+TEST_F(ReferenceTableTest, AMissingFileIsBuiltThenLoaded) {
+  EXPECT_EQ(LoadReferenceTable(), 1);
+
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, kBuilt);
+  EXPECT_EQ(std::filesystem::file_size(dir.Path() / kFileName), 20234u);
+  EXPECT_EQ(ReferenceTable[1], 50);
+  EXPECT_EQ(ReferenceTable[152], 31);
+  EXPECT_EQ(ReferenceTable[9988], 21);
+  EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
+}
+
+TEST_F(ReferenceTableTest, APresentFileIsReadWordForWordUpToTheTableSize) {
+  const std::string bytes = PatternBytes(20234 + 100);
+  dir.Write(kFileName, bytes);
+
+  EXPECT_EQ(LoadReferenceTable(), 1);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  for (std::size_t i = 0; i < ReferenceTable.size(); ++i) {
+    ASSERT_EQ(ReferenceTable[i], PatternWord(i)) << "word " << i;
+  }
+  EXPECT_EQ(dir.Read(kFileName), bytes);
+  EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
+}
+
+TEST_F(ReferenceTableTest, AShortFileReplacesOnlyTheBytesItHolds) {
+  dir.Write(kFileName, PatternBytes(20234));
+  ASSERT_EQ(LoadReferenceTable(), 1);
+  dir.Write(kFileName, std::string("\x01\x00\x02\x00\x03", 5));
+
+  EXPECT_EQ(LoadReferenceTable(), 1);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(ReferenceTable[0], 1);
+  EXPECT_EQ(ReferenceTable[1], 2);
+  EXPECT_EQ(static_cast<std::uint16_t>(ReferenceTable[2]),
+            (static_cast<std::uint16_t>(PatternWord(2)) & 0xFF00) | 0x03);
+  for (std::size_t i = 3; i < ReferenceTable.size(); ++i) {
+    ASSERT_EQ(ReferenceTable[i], PatternWord(i)) << "word " << i;
+  }
+}
+
+TEST_F(ReferenceTableTest, AnEmptyFileIsAReadError) {
+  dir.Write(kFileName, "");
+
+  EXPECT_EQ(LoadReferenceTable(), 0);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Read file error! --");
+  EXPECT_EQ(boxes.Boxes()[0].title, "TQVREApp response");
+  EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONQUESTION);
+  EXPECT_EQ(boxes.Boxes()[0].owner, ActiveWindow());
+  EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
+  EXPECT_TRUE(TableIsZero());
+  EXPECT_EQ(dir.Read(kFileName), "");
+}
+
+// Each setup leaves the file impossible to open for REFBUILD and for the load alike.
+struct Unopenable {
+  const char* name;
+  void (*prepare)(const TempDir& dir, int& heldFd);
+};
+
+const Unopenable kUnopenable[] = {
+    {"file locked by another opener",
+     [](const TempDir& dir, int& heldFd) {
+       dir.Write(kFileName, PatternBytes(20234));
+       heldFd = open(dir.File(kFileName).c_str(), O_RDONLY);
+       flock(heldFd, LOCK_EX);
+     }},
+    {"a directory of that name",
+     [](const TempDir& dir, int&) { std::filesystem::create_directory(dir.Path() / kFileName); }},
+};
+
+TEST_F(ReferenceTableTest, AFileThatCannotBeOpenedIsBuiltOnceThenReported) {
+  for (const Unopenable& setup : kUnopenable) {
+    SCOPED_TRACE(setup.name);
+    TempDir caseDir;
+    int heldFd = -1;
+    setup.prepare(caseDir, heldFd);
+    boxes.Clear();
+
+    EXPECT_EQ(LoadReferenceTable(), 0);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Something is wrong with the validation file.");
+    EXPECT_EQ(boxes.Boxes()[0].title, "REFBUILD message");
+    EXPECT_EQ(boxes.Boxes()[1].text, "Something is wrong with the validation file");
+    EXPECT_EQ(boxes.Boxes()[1].title, "ROZOZADA response");
+    EXPECT_EQ(boxes.Boxes()[1].style, MB_OK | MB_ICONQUESTION);
+    EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
+    EXPECT_TRUE(TableIsZero());
+    if (heldFd >= 0) close(heldFd);
+  }
+}
+
+TEST_F(ReferenceTableTest, RefreshRewritesThePresentFileAndLoadsIt) {
+  dir.Write(kFileName, PatternBytes(20234));
+  ASSERT_EQ(LoadReferenceTable(), 1);
+  SetCurrentCursor(CursorShape::Arrow);
+
+  RefreshReferenceTable();
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, kBuilt);
+  EXPECT_EQ(ReferenceTable[1], 50);
+  EXPECT_EQ(ReferenceTable[2], 40);
+  EXPECT_EQ(ReferenceTable[9989], 0);
+  EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
+}
+
+TEST_F(ReferenceTableTest, RefreshPutsBackTheCursorWhenTheLoadFails) {
+  dir.Write(kFileName, "x");
+  const int heldFd = open(dir.File(kFileName).c_str(), O_RDONLY);
+  ASSERT_EQ(flock(heldFd, LOCK_EX), 0);
+
+  RefreshReferenceTable();
+  close(heldFd);
+  EXPECT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
+  EXPECT_EQ(dir.Read(kFileName), "x");
+}
+
+}  // namespace
