@@ -23,7 +23,8 @@ constexpr const char* kAlreadyDeleted =
 constexpr const char* kDeleteErrorTitle = "Delete Error";
 constexpr const char* kConfirmDeleteTitle = "Confirm Delete";
 
-// Tab stops of the entries, in quarters of the horizontal base unit.
+// Tab stops of the entries in dialog units, as multiples of a quarter of the horizontal base
+// unit.
 constexpr int kNumberTabStop = 12;
 constexpr int kMarkTabStop = 16;
 

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "editing/EditQuestionIds.h"
-#include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"

@@ -81,7 +81,6 @@ DialogDriver::DialogDriver() {
   ValidateReferencesOn = false;
   editSteps.clear();
   mainWindow.Create();
-  MainWindowHandle = &mainWindow;
 }
 
 DialogDriver::~DialogDriver() {

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "questions/QuestionStore.h"
+#include "shell/MenuCommands.h"
+#include "shell/windowing/StandardIds.h"
+#include "tests/shell/MainWindowFixture.h"
+
+namespace {
+
+const std::string kTwoQuestions = QuestionLine("Who was made first?") + QuestionLine("Who built the ark?");
+
+TEST(FileCommandsTest, OpenAsksTheFileDialogAndListsTheFile) {
+  MainWindowFixture fixture;
+  fixture.Dir().Write("quiz.qus", kTwoQuestions);
+  UnsavedChanges() = false;
+  fixture.ChooseFiles({"quiz.qus"});
+  fixture.Command(kCommandOpen);
+
+  ASSERT_EQ(fixture.FileDialogs().size(), 1u);
+  const FileDialogOptions& options = fixture.FileDialogs()[0];
+  EXPECT_EQ(options.mode, FileDialogMode::Open);
+  EXPECT_EQ(options.defaultExtension, "QUS");
+  EXPECT_EQ(options.filterIndex, 1);
+  ASSERT_EQ(options.filters.size(), 2u);
+  EXPECT_EQ(options.filters[0].pattern, "*.qus");
+  EXPECT_EQ(fixture.ListedEntries(),
+            (std::vector<std::string>{"    0\t-\tWho was made first?", "    1\t-\tWho built the ark?"}));
+  EXPECT_EQ(CurrentFilePath(), fixture.Dir().File("quiz.qus"));
+  EXPECT_FALSE(UnsavedChanges());
+  EXPECT_TRUE(fixture.Window().IsMenuItemEnabled(kCommandSave));
+  EXPECT_TRUE(fixture.Boxes().Boxes().empty());
+}
+
+TEST(FileCommandsTest, OpenWithUnsavedChangesAsksFirstAndCancelShowsNoFileDialog) {
+  MainWindowFixture fixture;
+  UnsavedChanges() = true;
+  fixture.Boxes().Answer(IDCANCEL);
+  fixture.Command(kCommandOpen);
+  EXPECT_EQ(fixture.BoxTexts(),
+            std::vector<std::string>{"Confirm Save: Changes have not been saved.\nSave them now?"});
+  EXPECT_TRUE(fixture.FileDialogs().empty());
+  EXPECT_TRUE(UnsavedChanges());
+
+  // No drops the changes and goes on to the file.
+  fixture.Dir().Write("quiz.qus", kTwoQuestions);
+  fixture.Boxes().Answer(IDNO);
+  fixture.ChooseFiles({"quiz.qus"});
+  fixture.Command(kCommandOpen);
+  EXPECT_EQ(fixture.ListedEntries().size(), 2u);
+  EXPECT_FALSE(UnsavedChanges());
+}
+
+TEST(FileCommandsTest, SaveKeepsThePreviousFileAsItsBackup) {
+  MainWindowFixture fixture;
+  fixture.Dir().Write("quiz.qus", kTwoQuestions);
+  fixture.Dir().Write("quiz.qbk", "an older backup");
+  fixture.ChooseFiles({"quiz.qus"});
+  fixture.Command(kCommandOpen);
+  TheQuestionList().MarkQuestionDeleted(0);
+  UnsavedChanges() = true;
+
+  fixture.Command(kCommandSave);
+  EXPECT_EQ(fixture.BoxTexts(),
+            std::vector<std::string>{"Application response: The file has been successfully saved"});
+  EXPECT_EQ(fixture.Dir().Read("quiz.qbk"), kTwoQuestions);
+  EXPECT_EQ(fixture.Dir().Read("quiz.qus"), QuestionLine("Who built the ark?"));
+  EXPECT_FALSE(UnsavedChanges());
+
+  // Saving again replaces that backup with the file as it was just saved.
+  fixture.Command(kCommandSave);
+  EXPECT_EQ(fixture.Dir().Read("quiz.qbk"), QuestionLine("Who built the ark?"));
+}
+
+TEST(FileCommandsTest, SaveOfAFileThatIsGoneFailsAndKeepsTheChanges) {
+  MainWindowFixture fixture;
+  CurrentFilePath() = fixture.Dir().File("gone.qus");
+  UnsavedChanges() = true;
+  fixture.Command(kCommandSave);
+  const auto texts = fixture.BoxTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind("TQVREApp response: Rename file error 1 --No such file or directory\n", 0), 0u);
+  EXPECT_EQ(texts[1], "Application response: The file save was not successful");
+  EXPECT_TRUE(UnsavedChanges());
+  EXPECT_FALSE(std::filesystem::exists(fixture.Dir().File("gone.qus")));
+}
+
+TEST(FileCommandsTest, SaveAsWritesTheChosenFileWithoutABackup) {
+  MainWindowFixture fixture;
+  fixture.Dir().Write("quiz.qus", kTwoQuestions);
+  fixture.ChooseFiles({"quiz.qus", "copy.qus"});
+  fixture.Command(kCommandOpen);
+  UnsavedChanges() = true;
+  fixture.Command(kCommandSaveAs);
+
+  ASSERT_EQ(fixture.FileDialogs().size(), 2u);
+  EXPECT_EQ(fixture.FileDialogs()[1].mode, FileDialogMode::Save);
+  EXPECT_NE(fixture.FileDialogs()[1].flags & OFN_OVERWRITEPROMPT, 0u);
+  EXPECT_EQ(fixture.Dir().Read("copy.qus"), kTwoQuestions);
+  EXPECT_FALSE(std::filesystem::exists(fixture.Dir().File("copy.qbk")));
+  EXPECT_EQ(CurrentFilePath(), fixture.Dir().File("copy.qus"));
+  EXPECT_FALSE(UnsavedChanges());
+
+  // A file that cannot be written keeps the name and the changes.
+  UnsavedChanges() = true;
+  fixture.ChooseFiles({"no-such-folder/x.qus"});
+  fixture.Command(kCommandSaveAs);
+  EXPECT_EQ(fixture.BoxTexts().back(), "Application response: The file save was not successful");
+  EXPECT_EQ(CurrentFilePath(), fixture.Dir().File("copy.qus"));
+  EXPECT_TRUE(UnsavedChanges());
+}
+
+TEST(FileCommandsTest, SaveWithoutAFileNameTurnsIntoSaveAsAndACancelKeepsTheChanges) {
+  MainWindowFixture fixture;
+  fixture.Command(kCommandNew);
+  UnsavedChanges() = true;
+  fixture.ChooseFiles({""});
+  fixture.Command(kCommandSave);
+  ASSERT_EQ(fixture.FileDialogs().size(), 1u);
+  EXPECT_EQ(fixture.FileDialogs()[0].mode, FileDialogMode::Save);
+  EXPECT_TRUE(fixture.Boxes().Boxes().empty());
+  EXPECT_TRUE(UnsavedChanges());
+}
+
+TEST(FileCommandsTest, ReopenListShowsTheQuestionsInMemoryAndNewEmptiesThem) {
+  MainWindowFixture fixture;
+  fixture.Dir().Write("quiz.qus", kTwoQuestions);
+  fixture.ChooseFiles({"quiz.qus"});
+  fixture.Command(kCommandOpen);
+  TheQuestionList().MarkQuestionDeleted(1);
+  std::filesystem::remove(fixture.Dir().File("quiz.qus"));
+
+  fixture.Command(kCommandReopenList);
+  EXPECT_EQ(fixture.ListedEntries(),
+            (std::vector<std::string>{"    0\t-\tWho was made first?", "    1\tD\tWho built the ark?"}));
+
+  fixture.Command(kCommandNew);
+  EXPECT_TRUE(fixture.ListedEntries().empty());
+  EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
+  EXPECT_TRUE(CurrentFilePath().empty());
+}
+
+TEST(FileCommandsTest, RestoreFromBackupCopiesOrExpandsOntoTheRestoreFile) {
+  struct Case {
+    const char* what;
+    bool compress;
+    bool exists;
+    const char* box;
+  };
+  const std::vector<Case> cases = {
+      {"plain backup", false, true, "RESTORE status: The restore function completed successfully"},
+      {"compressed backup", true, true, "RESTORE status: The restore function completed successfully"},
+      {"missing backup", false, false, "LzCopy Error:  Source filename invalid."},
+  };
+  const std::string backup = kTwoQuestions + kTwoQuestions + std::string(200, 'x') + "\r\n";
+  for (const Case& c : cases) {
+    MainWindowFixture fixture;
+    fixture.Dir().Write("DEREZ.QUS", "the old restore file");
+    if (c.exists) fixture.Dir().Write("quiz.qbk", backup);
+    std::string chosen = "quiz.qbk";
+    if (c.compress) {
+      const std::string command = "cd '" + fixture.Dir().Path().string() +
+                                  "' && /usr/bin/mscompress quiz.qbk >/dev/null 2>&1 && rm quiz.qbk";
+      ASSERT_EQ(std::system(command.c_str()), 0) << c.what;
+      chosen = "quiz.qbk_";
+      ASSERT_TRUE(std::filesystem::exists(fixture.Dir().File(chosen))) << c.what;
+      ASSERT_NE(fixture.Dir().Read(chosen), backup) << c.what;
+    }
+    fixture.ChooseFiles({chosen});
+    fixture.Command(kCommandRestoreBackup);
+
+    ASSERT_EQ(fixture.FileDialogs().size(), 1u);
+    EXPECT_EQ(fixture.FileDialogs()[0].title, "Restore from Backup");
+    EXPECT_EQ(fixture.FileDialogs()[0].filterIndex, 2);
+    EXPECT_EQ(fixture.FileDialogs()[0].mode, FileDialogMode::Save);
+    EXPECT_EQ(fixture.BoxTexts(), std::vector<std::string>{c.box}) << c.what;
+    EXPECT_EQ(fixture.Dir().Read("DEREZ.QUS"), c.exists ? backup : "the old restore file") << c.what;
+    EXPECT_EQ(CurrentFilePath(), (std::filesystem::current_path() / "DEREZ.QUS").string());
+    EXPECT_EQ(fixture.ListRuns(), 0);
+  }
+}
+
+}  // namespace

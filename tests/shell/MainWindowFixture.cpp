@@ -1,0 +1,95 @@
+#include "tests/shell/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "questionlist/PrivateMessages.h"
+#include "questionlist/QuestionListIds.h"
+#include "questionlist/TQuestionListDialog.h"
+#include "questions/QuestionStore.h"
+#include "reference/ValidateReferences.h"
+#include "resources/ProgramResources.h"
+#include "shell/windowing/StandardIds.h"
+
+namespace {
+
+// The list is filled once its entries match the store; an empty store fills at once.
+bool ListIsFilled(TQuestionListDialog& dialog) {
+  return dialog.IsRunning() &&
+         static_cast<std::size_t>(dialog.GetCount(kQuestionListBox)) == TheQuestionList().QuestionCount();
+}
+
+}  // namespace
+
+MainWindowFixture::MainWindowFixture() : watchContext(std::make_unique<QObject>()) {
+  InstallProgramResources();
+  TheQuestionList().ClearQuestions();
+  CurrentFilePath().clear();
+  UnsavedChanges() = false;
+  ValidateReferencesOn = true;
+  window = std::make_unique<TMainWindow>();
+  window->Create();
+  SetFileDialogResponder([this](const FileDialogOptions& options) {
+    fileDialogs.push_back(options);
+    FileDialogOutcome outcome;
+    if (answers.empty() || answers.front().empty()) {
+      outcome.ending = FileDialogEnding::Cancelled;
+    } else {
+      outcome.ending = FileDialogEnding::Chosen;
+      outcome.path = dir.File(answers.front());
+      outcome.filterIndex = options.filterIndex;
+    }
+    if (!answers.empty()) answers.erase(answers.begin());
+    return outcome;
+  });
+}
+
+MainWindowFixture::~MainWindowFixture() {
+  SetFileDialogResponder({});
+  window.reset();
+  TheQuestionList().ClearQuestions();
+  CurrentFilePath().clear();
+  UnsavedChanges() = false;
+}
+
+void MainWindowFixture::ChooseFiles(std::vector<std::string> names) { answers = std::move(names); }
+
+void MainWindowFixture::WatchForListDialog() {
+  QTimer::singleShot(1, watchContext.get(), [this] {
+    if (!commandRunning) return;
+    TQuestionListDialog* dialog = CurrentListDialog;
+    if (dialog == nullptr || !ListIsFilled(*dialog)) {
+      WatchForListDialog();
+      return;
+    }
+    // One more turn of the loop, so a fill that was still queued shows up too.
+    QApplication::processEvents();
+    ++listRuns;
+    listed.clear();
+    for (int i = 0; i < dialog->GetCount(kQuestionListBox); ++i) {
+      listed.push_back(dialog->GetString(kQuestionListBox, i));
+    }
+    if (onList) onList();
+    dialog->CloseDialog(IDCANCEL);
+  });
+}
+
+void MainWindowFixture::Command(unsigned command) {
+  commandRunning = true;
+  WatchForListDialog();
+  TMessage message{WM_COMMAND, command, 0};
+  window->Dispatch(message);
+  commandRunning = false;
+}
+
+std::vector<std::string> MainWindowFixture::BoxTexts() const {
+  std::vector<std::string> texts;
+  for (const MessageBoxRequest& box : boxes.Boxes()) texts.push_back(box.title + ": " + box.text);
+  return texts;
+}
+
+std::string QuestionLine(const std::string& question, const std::string& book,
+                         const std::string& reference) {
+  return "\"" + book + "\",\"2\",\"B\",\"" + reference + "\",\"" + question +
+         "\",\"Eve\",\"Adam\",\"Cain\",\"Abel\"\r\n";
+}
