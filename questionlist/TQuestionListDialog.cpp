@@ -1,8 +1,6 @@
 #include "questionlist/TQuestionListDialog.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "editing/TEditQuestionDialog.h"
 #include "questionlist/PrivateMessages.h"
@@ -11,7 +9,7 @@
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 #include "shell/windowing/MessageBox.h"
-#include "shell/windowing/Windows1252.h"
+#include "shell/windowing/Utf8Text.h"
 
 namespace {
 
@@ -115,10 +113,6 @@ void TQuestionListDialog::HandleDelete() {
   const int selected = SelectedCountOrComplain();
   if (selected <= 0) return;
   QuestionList& questions = TheQuestionList();
-  // Entries of the questions marked here, rewritten once every entry has been asked about:
-  // rewriting an entry while others change their selection makes the list box lay out all
-  // of its entries again each time, which a Delete of many entries cannot afford.
-  std::vector<std::pair<int, std::string>> rewrites;
   int met = 0;
   for (int i = 0, entries = GetCount(kQuestionListBox); i < entries && met < selected; ++i) {
     if (!GetSel(kQuestionListBox, i)) continue;
@@ -131,18 +125,16 @@ void TQuestionListDialog::HandleDelete() {
     }
     const std::string numberText(parts.numberText);
     const std::string questionText(parts.questionText);
-    const std::string confirm = FromWindows1252(numberText + " - " + questionText).toStdString();
+    const std::string confirm = Utf8FromWindows1252(numberText + " - " + questionText);
     if (ShowMessageBox(this, confirm, kConfirmDeleteTitle, MB_YESNO | MB_ICONQUESTION) != IDYES) {
       continue;
     }
     const std::int32_t number = QuestionNumberOfEntry(i);
     if (number < 0 || static_cast<std::size_t>(number) >= questions.QuestionCount()) continue;
     questions.MarkQuestionDeleted(static_cast<std::size_t>(number));
+    ReplaceString(kQuestionListBox, i, numberText + "\tD\t" + questionText);
     UnsavedChanges() = true;
-    rewrites.emplace_back(i, numberText + "\tD\t" + questionText);
   }
-  for (const auto& rewrite : rewrites) SetSel(kQuestionListBox, rewrite.first, false);
-  for (const auto& [index, text] : rewrites) ReplaceString(kQuestionListBox, index, text);
 }
 
 void TQuestionListDialog::HandleClose(TMessage& message) { Cancel(message); }

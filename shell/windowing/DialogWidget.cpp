@@ -127,6 +127,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       list->setSelectionMode((control.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
       list->setUniformItemSizes(true);
+      list->setLayoutMode(QListView::Batched);
       list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { Notify(id, LBN_SELCHANGE); });
       connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });

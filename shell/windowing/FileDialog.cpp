@@ -25,6 +25,7 @@ class ProgramFileDialog : public QFileDialog {
 
  protected:
   void accept() override {
+    SelectExistingSpelling();
     const QStringList files = selectedFiles();
     if ((flags & OFN_PATHMUSTEXIST) != 0 && !files.isEmpty()) {
       const QFileInfo chosen(files.first());
@@ -39,6 +40,21 @@ class ProgramFileDialog : public QFileDialog {
   }
 
  private:
+  // Names match without regard to case, as question files were named on their old system:
+  // a typed "quiz" with the default extension finds "quiz.qus" as well as "quiz.QUS".
+  void SelectExistingSpelling() {
+    const QStringList files = selectedFiles();
+    if (files.size() != 1 || (flags & OFN_FILEMUSTEXIST) == 0) return;
+    const QFileInfo chosen(files.first());
+    if (chosen.exists() || !chosen.dir().exists()) return;
+    for (const QString& name : chosen.dir().entryList(QDir::Files)) {
+      if (name.compare(chosen.fileName(), Qt::CaseInsensitive) == 0) {
+        selectFile(chosen.dir().filePath(name));
+        return;
+      }
+    }
+  }
+
   unsigned flags;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
 
 #include "shell/windowing/Cursor.h"
 
@@ -25,6 +27,23 @@ TEST(BusyCursorTest, OneSlotKeepsTheCursorThatWasCurrent) {
   RestoreCursor();
   EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
   SetCurrentCursor(CursorShape::Arrow);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BusyCursorTest, MovingTheMouseBringsTheArrowBack) {
+  QWidget widget;
+  widget.show();
+  ShowBusyCursor();
+  ShowBusyCursor();
+  RestoreCursor();
+  ASSERT_EQ(CurrentCursor(), CursorShape::Wait);
+  QTest::mouseMove(&widget, QPoint(5, 5));
+  QTest::mouseMove(&widget, QPoint(9, 9));
+  EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
