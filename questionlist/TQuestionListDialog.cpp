@@ -61,7 +61,9 @@ void TQuestionListDialog::DefWndProc(TMessage& message) {
 }
 
 int TQuestionListDialog::FillQuestionList(std::size_t count) {
-  const int u = BaseUnitX() / 4;
+  // A quarter of the base unit, rounded: 2 for the usual 8 pixels as for the 7 of many
+  // present-day fonts, where truncating would crowd the number into the mark.
+  const int u = (BaseUnitX() + 2) / 4;
   SetTabStops(kQuestionListBox, {kNumberTabStop * u, kMarkTabStop * u});
   std::size_t number = 0;
   for (const TQVREDataObj& record : TheQuestionList()) {

@@ -35,6 +35,54 @@ QSize BaseUnits(const QFont& font) {
   return QSize((width / 26 + 1) / 2, metrics.height());
 }
 
+// A caption as shown: "&" marks the mnemonic, "&&" stands for one ampersand.
+QString ShownText(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    shown.append(caption[i]);
+  }
+  return shown;
+}
+
+// Pixels a control needs beside its text: the indicator of a radio button or check box, the
+// frame of a push button, the corner of a group frame.
+int ExtraWidth(ControlKind kind, const QStyle& style) {
+  switch (kind) {
+    case ControlKind::RadioButton:
+      return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+             style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + 2;
+    case ControlKind::CheckBox:
+      return style.pixelMetric(QStyle::PM_IndicatorWidth) +
+             style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+      return 2 * style.pixelMetric(QStyle::PM_ButtonMargin);
+    case ControlKind::GroupFrame:
+      return 16;
+    default:
+      return 0;
+  }
+}
+
+// The horizontal base unit: the font's average character width, widened where a text of the
+// template would not fit its control, so that every caption shows whole in any font.
+int FittedBaseUnitX(int averageWidth, const DialogTemplate& dialogTemplate, const QFont& font,
+                    const QStyle& style) {
+  const QFontMetrics metrics(font);
+  int base = averageWidth;
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    if (control.text.empty() || control.width <= 0 || control.kind == ControlKind::Icon ||
+        control.kind == ControlKind::Edit) {
+      continue;
+    }
+    const int needed =
+        metrics.horizontalAdvance(ShownText(TextOf(control.text))) + ExtraWidth(control.kind, style);
+    base = std::max(base, (needed * 4 + control.width - 1) / control.width);
+  }
+  return base;
+}
+
 bool IsTabStopKind(ControlKind kind) {
   return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
          kind != ControlKind::Icon;
@@ -46,7 +94,7 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
                            QWidget* parent)
     : QDialog(parent), impl(impl), templateX(dialogTemplate.x), templateY(dialogTemplate.y) {
   const QSize units = BaseUnits(font());
-  baseUnitX = units.width();
+  baseUnitX = FittedBaseUnitX(units.width(), dialogTemplate, font(), *style());
   baseUnitY = units.height();
 
   setWindowTitle(TextOf(dialogTemplate.caption));
@@ -64,8 +112,10 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
   for (const ControlTemplate& control : dialogTemplate.controls) {
     if (control.style & WS_GROUP) groupStart = static_cast<int>(controls.size());
     QWidget* widget = MakeControl(control);
-    widget->setGeometry(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width),
-                        ToPixelsY(control.height));
+    // A combo box's template height is that of its dropped-down list.
+    const int height = control.kind == ControlKind::ComboBox ? widget->sizeHint().height()
+                                                             : ToPixelsY(control.height);
+    widget->setGeometry(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width), height);
     controls.emplace_back(control.id, widget);
     if (control.kind == ControlKind::RadioButton) radioGroups[widget] = groupStart;
     if (control.kind == ControlKind::GroupFrame) frames.push_back(widget);
@@ -129,6 +179,8 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       list->setUniformItemSizes(true);
       list->setLayoutMode(QListView::Batched);
       list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      list->setHorizontalScrollBarPolicy((control.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
       connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { Notify(id, LBN_SELCHANGE); });
       connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });
       return list;

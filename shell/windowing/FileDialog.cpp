@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,11 +46,16 @@ class ProgramFileDialog : public QFileDialog {
   void SelectExistingSpelling() {
     const QStringList files = selectedFiles();
     if (files.size() != 1 || (flags & OFN_FILEMUSTEXIST) == 0) return;
-    const QFileInfo chosen(files.first());
+    QFileInfo chosen(files.first());
+    if (chosen.suffix().isEmpty() && !defaultSuffix().isEmpty()) {
+      chosen.setFile(chosen.filePath() + '.' + defaultSuffix());
+    }
     if (chosen.exists() || !chosen.dir().exists()) return;
     for (const QString& name : chosen.dir().entryList(QDir::Files)) {
       if (name.compare(chosen.fileName(), Qt::CaseInsensitive) == 0) {
         selectFile(chosen.dir().filePath(name));
+        // The name box keeps what is being typed in it; give it the name found.
+        if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nameBox->setText(name);
         return;
       }
     }

@@ -106,14 +106,22 @@ TEST_F(FileDialogTest, PatternsMatchInAnyCaseAndTheFilterShownComesBack) {
   EXPECT_EQ(outcome.filterIndex, 2);
 }
 
-TEST_F(FileDialogTest, TypedNameWithoutExtensionGetsTheDefaultOne) {
-  const FileDialogOutcome outcome = RunDriven(
-      Options(FileDialogMode::Open, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST), [&](QFileDialog& dialog) {
-        ChooseName(dialog, "DEREZ");
-      });
-  ASSERT_EQ(outcome.ending, FileDialogEnding::Chosen);
-  EXPECT_EQ(outcome.path, dir.File("DEREZ.QUS"));
-  EXPECT_EQ(outcome.filterIndex, 1);
+// The default extension finds the file in whatever case its name is spelt, as typed and
+// ended with Enter.
+TEST_F(FileDialogTest, TypedNameWithoutExtensionGetsTheDefaultOneInAnyCase) {
+  for (const auto& [typed, found] : {std::pair{"DEREZ", "DEREZ.QUS"}, std::pair{"lower", "lower.qus"}}) {
+    const FileDialogOutcome outcome = RunDriven(
+        Options(FileDialogMode::Open, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST), [&](QFileDialog& dialog) {
+          auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+          ASSERT_NE(edit, nullptr);
+          edit->setFocus();
+          edit->setText(typed);
+          QTest::keyClick(edit, Qt::Key_Return);
+        });
+    ASSERT_EQ(outcome.ending, FileDialogEnding::Chosen) << typed;
+    EXPECT_EQ(outcome.path, dir.File(found));
+    EXPECT_EQ(outcome.filterIndex, 1);
+  }
 }
 
 TEST_F(FileDialogTest, SaveStyleAsksBeforeAnExistingFileIsReplaced) {
