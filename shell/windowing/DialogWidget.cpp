@@ -83,6 +83,17 @@ int FittedBaseUnitX(int averageWidth, const DialogTemplate& dialogTemplate, cons
   return base;
 }
 
+// Radio buttons and check boxes answer a click anywhere in their rectangle, not only on
+// their indicator and caption.
+template <class Button>
+class WholeAreaButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
+};
+
 bool IsTabStopKind(ControlKind kind) {
   return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
          kind != ControlKind::Icon;
@@ -201,7 +212,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       return button;
     }
     case ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(text, this);
+      auto* radio = new WholeAreaButton<QRadioButton>(text, this);
       radio->setAutoExclusive(false);
       connect(radio, &QRadioButton::clicked, this, [this, id] {
         ClickRadio(id);
@@ -210,7 +221,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       return radio;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(text, this);
+      auto* check = new WholeAreaButton<QCheckBox>(text, this);
       connect(check, &QCheckBox::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
       return check;
     }
