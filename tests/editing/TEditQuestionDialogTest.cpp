@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
-#include <QTest>
-
 #include "editing/EditQuestionIds.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "shell/windowing/Beep.h"
-#include "shell/windowing/DialogWidget.h"
 #include "shell/windowing/StandardIds.h"
-#include "shell/windowing/WindowImpl.h"
 #include "tests/questionlist/DialogDriver.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 
@@ -28,12 +25,10 @@ constexpr int kLevelRadios[] = {kSingleRadio, kDoubleRadio, kTripleRadio, kHomeR
 constexpr int kAnswerRadios[] = {kAnswerARadio, kAnswerBRadio, kAnswerCRadio, kAnswerDRadio};
 constexpr int kAnswerEdits[] = {kAnswerAEdit, kAnswerBEdit, kAnswerCEdit, kAnswerDEdit};
 
-bool Checked(TEditQuestionDialog& edit, int id) { return edit.SendDlgItemMessage(id, BM_GETCHECK) != 0; }
-
 std::vector<int> CheckedRadios(TEditQuestionDialog& edit) {
   std::vector<int> checked;
-  for (int id : kLevelRadios) if (Checked(edit, id)) checked.push_back(id);
-  for (int id : kAnswerRadios) if (Checked(edit, id)) checked.push_back(id);
+  for (int id : kLevelRadios) if (IsChecked(edit, id)) checked.push_back(id);
+  for (int id : kAnswerRadios) if (IsChecked(edit, id)) checked.push_back(id);
   return checked;
 }
 
@@ -45,10 +40,6 @@ void FillValidQuestion(TEditQuestionDialog& edit, const std::string& question) {
   ClickButton(edit, kTripleRadio);
   ClickButton(edit, kAnswerCRadio);
   for (int i = 0; i < 4; ++i) edit.SetDlgItemText(kAnswerEdits[i], "answer " + std::to_string(i));
-}
-
-QWidget* ControlOf(TEditQuestionDialog& edit, int id) {
-  return static_cast<DialogWidget*>(edit.Impl().widget.data())->Control(id);
 }
 
 class TEditQuestionDialogTest : public ::testing::Test {
@@ -96,7 +87,7 @@ TEST_F(TEditQuestionDialogTest, AddStartsEmptyAndSaveAtOnceAsksForTheBook) {
   bool open = false;
   Add({[&](TEditQuestionDialog& edit) {
          radios = CheckedRadios(edit);
-         deleted = Checked(edit, kDeletedCheck);
+         deleted = IsChecked(edit, kDeletedCheck);
          book = edit.GetCurSel(kBookCombo);
          ClickButton(edit, kSaveButton);
          status = edit.GetDlgItemText(kStatusLine);
@@ -161,7 +152,7 @@ TEST_F(TEditQuestionDialogTest, SetupShowsEveryFieldOfTheRecord) {
     radios = CheckedRadios(edit);
     book = edit.GetCurSel(kBookCombo);
     focus = edit.FocusedControl();
-    deleted = Checked(edit, kDeletedCheck);
+    deleted = IsChecked(edit, kDeletedCheck);
     ClickButton(edit, IDCANCEL);
   }});
   EXPECT_EQ(texts, (std::vector<std::string>{"Who was made first?", "3:4", "Eve", "Adam", "Cain",
@@ -194,7 +185,7 @@ TEST_F(TEditQuestionDialogTest, ClearingDeletedOfADeletedQuestionRestoresIt) {
   Store(SampleQuestion("restore me", kDeletedMark));
   bool deletedShown = false;
   const std::vector<std::string> entries = Edit(1, {[&](TEditQuestionDialog& edit) {
-    deletedShown = Checked(edit, kDeletedCheck);
+    deletedShown = IsChecked(edit, kDeletedCheck);
     ClickButton(edit, kDeletedCheck);
     ClickButton(edit, kSaveButton);
   }});
@@ -257,7 +248,7 @@ TEST_F(TEditQuestionDialogTest, ValidateBoxFollowsTheOptionAndChecksOneQuestion)
     ValidateReferencesOn = option;
     bool shown = !option;
     Add({[&](TEditQuestionDialog& edit) {
-      shown = Checked(edit, kValidateCheck);
+      shown = IsChecked(edit, kValidateCheck);
       ClickButton(edit, IDCANCEL);
     }});
     EXPECT_EQ(shown, option);
@@ -333,11 +324,11 @@ TEST_F(TEditQuestionDialogTest, EditsTakeTheirLengthsAndSaveKeepsSevenOfChapterV
     FillValidQuestion(edit, "");
     for (const auto& [id, limit] : limits) {
       edit.SetDlgItemText(id, "");
-      QTest::keyClicks(ControlOf(edit, id), QString(limit + 5, QChar('7')));
+      TypeText(edit, id, std::string(limit + 5, '7'));
       lengths.push_back(edit.GetDlgItemText(id).size());
     }
     edit.SetDlgItemText(kChapterVerseEdit, "");
-    QTest::keyClicks(ControlOf(edit, kChapterVerseEdit), "1:2345678901234567");
+    TypeText(edit, kChapterVerseEdit, "1:2345678901234567");
     ClickButton(edit, kSaveButton);
   }});
   EXPECT_EQ(lengths, (std::vector<std::size_t>{90, 15, 30, 30}));

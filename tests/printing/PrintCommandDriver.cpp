@@ -1,14 +1,8 @@
 #include "tests/printing/PrintCommandDriver.h"
 
-#include <utility>
-
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <QTimer>
+#include <QObject>
 
 #include "printing/PrintCommand.h"
 #include "printing/PrintDialogIds.h"
@@ -17,9 +11,8 @@
 #include "questionlist/PrivateMessages.h"
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
-#include "shell/windowing/DialogWidget.h"
 #include "shell/windowing/StandardIds.h"
-#include "shell/windowing/WindowImpl.h"
+#include "tests/support/RunWhen.h"
 
 namespace {
 
@@ -44,32 +37,17 @@ class RecordedJob final : public PrintDevice {
   const MessageBoxRecorder& boxes;
 };
 
-// A dialog that is never set up fails the test and is closed, so nothing waits forever.
-constexpr int kSetUpLimitMilliseconds = 20000;
-
-QWidget* ControlOf(TPrintDialog& dialog, int id) {
-  auto* widget = static_cast<DialogWidget*>(dialog.Impl().widget.data());
-  QWidget* control = widget != nullptr ? widget->Control(id) : nullptr;
-  EXPECT_NE(control, nullptr) << "no control " << id;
-  return control;
+// Set up once the relayed WM_INITPRINTDIALOG has checked the radio of the current style.
+bool PrintDialogIsSetUp() {
+  TPrintDialog* dialog = CurrentPrintDialog;
+  if (dialog == nullptr || !dialog->IsRunning()) return false;
+  for (int id : {kStyleKeyRadio, kStyleQuestionOnlyRadio, kStyleTestRadio}) {
+    if (IsChecked(*dialog, id)) return true;
+  }
+  return false;
 }
 
 }  // namespace
-
-RelayWindow::RelayWindow() : TWindow(nullptr, "Main") {}
-
-void RelayWindow::DefWndProc(TMessage& message) {
-  if (message.message == WM_INITPRINTDIALOG && CurrentPrintDialog != nullptr) {
-    TPrintDialog* dialog = CurrentPrintDialog;
-    dialog->PostMessage(WM_INITPRINTDIALOG);
-    if (onSetUp) {
-      // Queued behind the relayed message, so the dialog has handled it first.
-      QMetaObject::invokeMethod(
-          qApp, [dialog, act = std::exchange(onSetUp, {})] { act(*dialog); }, Qt::QueuedConnection);
-    }
-  }
-  TWindow::DefWndProc(message);
-}
 
 RecordedJobs::RecordedJobs(const MessageBoxRecorder& boxes, const PrintMetrics& metrics)
     : boxes(boxes), metrics(metrics) {
@@ -99,15 +77,6 @@ PrintCommandDriver::PrintCommandDriver() {
   ThePrintRequest() = PrintRequest{};
   SetCurrentCursor(CursorShape::Arrow);
   mainWindow.Create();
-  mainWindow.Show();
-  setUpLimit = std::make_unique<QTimer>();
-  setUpLimit->setSingleShot(true);
-  QObject::connect(setUpLimit.get(), &QTimer::timeout, [this] {
-    if (!mainWindow.onSetUp) return;
-    ADD_FAILURE() << "the print dialog was never set up";
-    mainWindow.onSetUp = nullptr;
-    while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
 }
 
 PrintCommandDriver::~PrintCommandDriver() {
@@ -115,24 +84,38 @@ PrintCommandDriver::~PrintCommandDriver() {
   TheQuestionList().ClearQuestions();
 }
 
-void PrintCommandDriver::ActWhenSetUp(const std::function<void(TPrintDialog&)>& act) {
-  mainWindow.onSetUp = [act](TPrintDialog& dialog) {
-    act(dialog);
-    if (CurrentPrintDialog == &dialog && dialog.IsRunning()) dialog.CloseDialog(IDCANCEL);
-  };
-  setUpLimit->start(kSetUpLimitMilliseconds);
+void PrintCommandDriver::ActInDialog(const std::function<void()>& run,
+                                     const std::function<void(TPrintDialog&)>& act) {
+  bool acted = false;
+  // The poll ends with the run, so a later run has only its own.
+  const QObject runScope;
+  RunWhen(
+      PrintDialogIsSetUp,
+      [&act, &acted] {
+        TPrintDialog& dialog = *CurrentPrintDialog;
+        acted = true;
+        act(dialog);
+        if (CurrentPrintDialog == &dialog && dialog.IsRunning()) dialog.CloseDialog(IDCANCEL);
+      },
+      &runScope);
+  run();
+  EXPECT_TRUE(acted) << "the print dialog was never set up";
 }
 
 void PrintCommandDriver::RunPrintCommand(const std::function<void(TPrintDialog&)>& act) {
-  ActWhenSetUp(act);
-  PrintCommand(&mainWindow);
+  ActInDialog([this] { PrintCommand(&mainWindow); }, act);
 }
 
 int PrintCommandDriver::RunPrintDialog(const std::function<void(TPrintDialog&)>& act) {
-  TPrintDialog dialog(&mainWindow, "PrintDialog");
-  CurrentPrintDialog = &dialog;
-  ActWhenSetUp(act);
-  return dialog.Execute();
+  int result = 0;
+  ActInDialog(
+      [this, &result] {
+        TPrintDialog dialog(&mainWindow, "PrintDialog");
+        CurrentPrintDialog = &dialog;
+        result = dialog.Execute();
+      },
+      act);
+  return result;
 }
 
 void StoreQuestions(int count, const std::vector<int>& deleted) {
@@ -152,18 +135,7 @@ void StoreQuestions(int count, const std::vector<int>& deleted) {
   for (int position : deleted) TheQuestionList().MarkQuestionDeleted(static_cast<std::size_t>(position));
 }
 
-bool IsChecked(TPrintDialog& dialog, int id) { return dialog.SendDlgItemMessage(id, BM_GETCHECK) != 0; }
-
-void ClickButton(TPrintDialog& dialog, int id) {
-  if (auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, id))) {
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-}
-
 void TypeInto(TPrintDialog& dialog, int id, std::string_view text) {
-  auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog, id));
-  if (edit == nullptr) return;
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->end(false);
-  QTest::keyClicks(edit, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  ClickInto(dialog, id);
+  TypeText(dialog, id, text);
 }

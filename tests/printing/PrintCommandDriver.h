@@ -9,23 +9,11 @@
 
 #include "printing/PrintJob.h"
 #include "printing/TPrintDialog.h"
+#include "shell/TMainWindow.h"
 #include "shell/windowing/Cursor.h"
-#include "shell/windowing/TWindow.h"
 #include "tests/printing/RecordingPrintDevice.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
-
-// Stands for the main window: relays WM_INITPRINTDIALOG to the print dialog that runs.
-class QTimer;
-
-class RelayWindow : public TWindow {
- public:
-  RelayWindow();
-  // Runs once, inside the dialog's modal loop, after the dialog has handled the relayed message.
-  std::function<void(TPrintDialog&)> onSetUp;
-
- protected:
-  void DefWndProc(TMessage& message) override;
-};
 
 // While it lives, StartPrintJob records each job on a RecordingPrintDevice instead of
 // printing it, or refuses to start one.
@@ -61,7 +49,8 @@ class RecordedJobs {
   std::vector<std::unique_ptr<Job>> jobs;
 };
 
-// The program's resources, an empty store, a fresh print request and the relay window.
+// The program's resources, an empty store, a fresh print request and the program's main
+// window, which relays WM_INITPRINTDIALOG to the print dialog that runs.
 class PrintCommandDriver {
  public:
   PrintCommandDriver();
@@ -69,26 +58,23 @@ class PrintCommandDriver {
   PrintCommandDriver(const PrintCommandDriver&) = delete;
   PrintCommandDriver& operator=(const PrintCommandDriver&) = delete;
 
-  TWindow& MainWindow() { return mainWindow; }
+  TMainWindow& MainWindow() { return mainWindow; }
 
-  // Runs the print command; act runs once its dialog is set up. A dialog left open after
-  // act is cancelled.
+  // Runs the print command; act runs inside the dialog's modal loop once the dialog is set up.
+  // A dialog left open after act is cancelled.
   void RunPrintCommand(const std::function<void(TPrintDialog&)>& act);
   // Runs a print dialog alone, as the command does, and gives its result.
   int RunPrintDialog(const std::function<void(TPrintDialog&)>& act);
 
  private:
-  void ActWhenSetUp(const std::function<void(TPrintDialog&)>& act);
+  // Calls run, which runs a print dialog; act runs on it once it is set up.
+  void ActInDialog(const std::function<void()>& run, const std::function<void(TPrintDialog&)>& act);
 
-  RelayWindow mainWindow;
-  // Fails the test and closes the dialog when it is never set up.
-  std::unique_ptr<QTimer> setUpLimit;
+  TMainWindow mainWindow;
 };
 
 // Appends questions "Question <position>", deleted at the positions given.
 void StoreQuestions(int count, const std::vector<int>& deleted = {});
 
-bool IsChecked(TPrintDialog& dialog, int id);
-void ClickButton(TPrintDialog& dialog, int id);
 // Clicks into a range box and types the text at its end.
 void TypeInto(TPrintDialog& dialog, int id, std::string_view text);

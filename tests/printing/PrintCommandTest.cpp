@@ -19,6 +19,7 @@
 #include "shell/windowing/StandardIds.h"
 #include "tests/printing/PdfText.h"
 #include "tests/printing/PrintCommandDriver.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 

@@ -13,6 +13,7 @@
 #include "questionlist/PrivateMessages.h"
 #include "shell/windowing/StandardIds.h"
 #include "tests/printing/PrintCommandDriver.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 

@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <memory>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QListWidget>
-#include <QTest>
-#include <QTimer>
+#include <QObject>
 
 #include "editing/EditQuestionIds.h"
 #include "questionlist/PrivateMessages.h"
@@ -17,31 +12,12 @@
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
-#include "shell/windowing/DialogWidget.h"
 #include "shell/windowing/StandardIds.h"
-#include "shell/windowing/WindowImpl.h"
+#include "tests/support/RunWhen.h"
 
 namespace {
 
-constexpr int kPollMilliseconds = 1;
-constexpr int kPollLimit = 20000;
 constexpr int kBookCount = 68;
-
-// Runs action once ready() holds, polling from whichever modal loop is running. A condition
-// that never comes fails the test and closes the open dialogs, so nothing waits forever.
-void RunWhen(std::function<bool()> ready, std::function<void()> action, int triesLeft = kPollLimit) {
-  QTimer::singleShot(kPollMilliseconds, [ready = std::move(ready), action = std::move(action),
-                                         triesLeft]() mutable {
-    if (ready()) {
-      action();
-    } else if (triesLeft == 0) {
-      ADD_FAILURE() << "a dialog was never set up";
-      while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    } else {
-      RunWhen(std::move(ready), std::move(action), triesLeft - 1);
-    }
-  });
-}
 
 bool EditDialogIsSetUp() {
   return CurrentEditDialog != nullptr && CurrentEditDialog->IsRunning() &&
@@ -61,13 +37,6 @@ void ArmNextEditStep() {
     step(*CurrentEditDialog);
     ArmNextEditStep();
   });
-}
-
-QWidget* ControlOf(TDialog& dialog, int id) {
-  auto* widget = static_cast<DialogWidget*>(dialog.Impl().widget.data());
-  QWidget* control = widget != nullptr ? widget->Control(id) : nullptr;
-  EXPECT_NE(control, nullptr) << "no control " << id;
-  return control;
 }
 
 }  // namespace
@@ -92,6 +61,8 @@ DialogDriver::~DialogDriver() {
 int DialogDriver::RunList(LoadMode mode, const std::function<void(TQuestionListDialog&)>& act) {
   TQuestionListDialog dialog(&mainWindow, "QUESTIONLIST", mode);
   CurrentListDialog = &dialog;
+  // The poll looks at this dialog, so it ends with this run.
+  const QObject runScope;
   RunWhen(
       [&dialog] {
         return dialog.IsRunning() && static_cast<std::size_t>(dialog.GetCount(kQuestionListBox)) ==
@@ -100,32 +71,14 @@ int DialogDriver::RunList(LoadMode mode, const std::function<void(TQuestionListD
       [&dialog, &act] {
         act(dialog);
         if (dialog.IsRunning()) dialog.CloseDialog(IDCANCEL);
-      });
+      },
+      &runScope);
   return dialog.Execute();
 }
 
 void DialogDriver::OnEditDialog(std::function<void(TEditQuestionDialog&)> step) {
   editSteps.push_back(std::move(step));
   ArmNextEditStep();
-}
-
-void ClickButton(TDialog& dialog, int id) {
-  if (auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, id))) {
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-}
-
-void DoubleClickEntry(TDialog& dialog, int listId, int index) {
-  auto* list = qobject_cast<QListWidget*>(ControlOf(dialog, listId));
-  if (list == nullptr) return;
-  list->scrollToItem(list->item(index));
-  const QPoint centre = list->visualItemRect(list->item(index)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
-}
-
-void PressKey(TDialog& dialog, int id, int key) {
-  if (QWidget* control = ControlOf(dialog, id)) QTest::keyClick(control, static_cast<Qt::Key>(key));
 }
 
 QuestionFields SampleQuestion(std::string_view question, char deleted) {

@@ -7,6 +7,7 @@
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionFields.h"
 #include "shell/TMainWindow.h"
+#include "tests/support/DialogControls.h"
 
 // Runs the program's real dialogs the way the file commands do: over a main window that
 // relays the private messages. Test steps run from inside the running modal loop, each once
@@ -31,13 +32,6 @@ class DialogDriver {
  private:
   TMainWindow mainWindow;
 };
-
-// Clicks a button of a dialog, by id.
-void ClickButton(TDialog& dialog, int id);
-// Double-clicks a list box entry.
-void DoubleClickEntry(TDialog& dialog, int listId, int index);
-// Sends a key to a control of a dialog.
-void PressKey(TDialog& dialog, int id, int key);
 
 // A complete, valid question (Gen 1:1, Double, answer B) with the given text.
 QuestionFields SampleQuestion(std::string_view question, char deleted = kNotDeletedMark);

@@ -15,6 +15,7 @@
 #include "shell/windowing/MessageBox.h"
 #include "shell/windowing/StandardIds.h"
 #include "tests/questionlist/DialogDriver.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "tests/shell/MainWindowFixture.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QObject>
 
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
@@ -10,18 +10,20 @@
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
 #include "shell/windowing/StandardIds.h"
+#include "tests/support/RunWhen.h"
 
 namespace {
 
 // The list is filled once its entries match the store; an empty store fills at once.
-bool ListIsFilled(TQuestionListDialog& dialog) {
-  return dialog.IsRunning() &&
-         static_cast<std::size_t>(dialog.GetCount(kQuestionListBox)) == TheQuestionList().QuestionCount();
+bool ListIsFilled() {
+  TQuestionListDialog* dialog = CurrentListDialog;
+  return dialog != nullptr && dialog->IsRunning() &&
+         static_cast<std::size_t>(dialog->GetCount(kQuestionListBox)) == TheQuestionList().QuestionCount();
 }
 
 }  // namespace
 
-MainWindowFixture::MainWindowFixture() : watchContext(std::make_unique<QObject>()) {
+MainWindowFixture::MainWindowFixture() {
   InstallProgramResources();
   TheQuestionList().ClearQuestions();
   CurrentFilePath().clear();
@@ -54,32 +56,24 @@ MainWindowFixture::~MainWindowFixture() {
 
 void MainWindowFixture::ChooseFiles(std::vector<std::string> names) { answers = std::move(names); }
 
-void MainWindowFixture::WatchForListDialog() {
-  QTimer::singleShot(1, watchContext.get(), [this] {
-    if (!commandRunning) return;
-    TQuestionListDialog* dialog = CurrentListDialog;
-    if (dialog == nullptr || !ListIsFilled(*dialog)) {
-      WatchForListDialog();
-      return;
-    }
-    // One more turn of the loop, so a fill that was still queued shows up too.
-    QApplication::processEvents();
-    ++listRuns;
-    listed.clear();
-    for (int i = 0; i < dialog->GetCount(kQuestionListBox); ++i) {
-      listed.push_back(dialog->GetString(kQuestionListBox, i));
-    }
-    if (onList) onList();
-    dialog->CloseDialog(IDCANCEL);
-  });
+void MainWindowFixture::TakeList(TQuestionListDialog& dialog) {
+  // One more turn of the loop, so a fill that was still queued shows up too.
+  QApplication::processEvents();
+  ++listRuns;
+  listed.clear();
+  for (int i = 0; i < dialog.GetCount(kQuestionListBox); ++i) {
+    listed.push_back(dialog.GetString(kQuestionListBox, i));
+  }
+  if (onList) onList();
+  dialog.CloseDialog(IDCANCEL);
 }
 
 void MainWindowFixture::Command(unsigned command) {
-  commandRunning = true;
-  WatchForListDialog();
+  // A command that opens no list dialog ends the watch for one with it.
+  const QObject commandScope;
+  RunWhen(ListIsFilled, [this] { TakeList(*CurrentListDialog); }, &commandScope);
   TMessage message{WM_COMMAND, command, 0};
   window->Dispatch(message);
-  commandRunning = false;
 }
 
 std::vector<std::string> MainWindowFixture::BoxTexts() const {

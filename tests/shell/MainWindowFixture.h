@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <QObject>
-
 #include "questions/QuestionFields.h"
 #include "shell/TMainWindow.h"
 #include "shell/windowing/FileDialog.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
+
+class TQuestionListDialog;
 
 // The real main window over a fresh store, in its own directory, with every message box and
 // file dialog answered by the test. The list dialog that a command opens is closed as soon as
@@ -40,7 +40,8 @@ class MainWindowFixture {
   std::vector<std::string> BoxTexts() const;
 
  private:
-  void WatchForListDialog();
+  // Keeps what a filled list dialog shows, runs onList and closes the dialog.
+  void TakeList(TQuestionListDialog& dialog);
 
   TempDir dir;
   MessageBoxRecorder boxes;
@@ -49,8 +50,6 @@ class MainWindowFixture {
   std::vector<FileDialogOptions> fileDialogs;
   std::vector<std::string> listed;
   int listRuns = 0;
-  bool commandRunning = false;
-  std::unique_ptr<QObject> watchContext;
 };
 
 // A question line of the file format, from its question text.

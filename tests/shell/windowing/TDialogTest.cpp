@@ -5,19 +5,15 @@
 #include <functional>
 #include <vector>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
-#include "shell/windowing/DialogWidget.h"
 #include "shell/windowing/StandardIds.h"
 #include "shell/windowing/WindowImpl.h"
 #include "tests/shell/windowing/TestResources.h"
+#include "tests/support/DialogControls.h"
 
 namespace {
 
@@ -50,19 +46,7 @@ class RecordingDialog : public TDialog {
   }
 };
 
-QWidget* ControlOf(const TDialog& dialog, int id) {
-  return static_cast<DialogWidget*>(dialog.Impl().widget.data())->Control(id);
-}
-
 void Send(TDialog& dialog, TMessage message) { dialog.Dispatch(message); }
-
-// Types characters as key presses, any character included.
-void Type(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-  }
-}
 
 class TDialogTest : public ::testing::Test {
  protected:
@@ -93,11 +77,9 @@ TEST_F(TDialogTest, StandardOkAndCancelEndTheRunWithTheirResults) {
       {"Escape", [](RecordingDialog& d) { QTest::keyClick(d.Impl().widget.data(), Qt::Key_Escape); },
        IDCANCEL},
       {"Enter in an edit pushes the default button",
-       [](RecordingDialog& d) { QTest::keyClick(ControlOf(d, 101), Qt::Key_Return); }, IDOK},
+       [](RecordingDialog& d) { PressKey(d, 101, Qt::Key_Return); }, IDOK},
       {"system menu Close", [](RecordingDialog& d) { d.Impl().widget->close(); }, IDCANCEL},
-      {"Cancel clicked", [](RecordingDialog& d) {
-         QTest::mouseClick(static_cast<QAbstractButton*>(ControlOf(d, IDCANCEL)), Qt::LeftButton);
-       }, IDCANCEL},
+      {"Cancel clicked", [](RecordingDialog& d) { ClickButton(d, IDCANCEL); }, IDCANCEL},
   };
   for (const Case& c : cases) {
     RecordingDialog dialog;
@@ -112,11 +94,8 @@ TEST_F(TDialogTest, ControlNotificationsReachTheirResponsesWithTheirCodes) {
     dialog.AddString(102, "first");
     dialog.AddString(102, "second");
     QApplication::processEvents();
-    auto* list = static_cast<QListWidget*>(ControlOf(dialog, 102));
-    const QRect second = list->visualItemRect(list->item(1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
-    QTest::mouseClick(static_cast<QAbstractButton*>(ControlOf(dialog, 150)), Qt::LeftButton);
+    DoubleClickEntry(dialog, 102, 1);
+    ClickButton(dialog, 150);
     dialog.CloseDialog(IDOK);
   });
   dialog.Execute();
@@ -150,24 +129,20 @@ TEST_F(TDialogTest, MnemonicOfALabelMovesTheFocusToTheNextControl) {
 
 TEST_F(TDialogTest, RadioButtonsAreExclusiveWithinTheirGroupOnly) {
   RecordingDialog dialog;
-  auto click = [&](int id) {
-    QTest::mouseClick(static_cast<QAbstractButton*>(ControlOf(dialog, id)), Qt::LeftButton);
-  };
-  auto checked = [&](int id) { return dialog.SendDlgItemMessage(id, BM_GETCHECK) != 0; };
   QTimer::singleShot(0, [&] {
-    click(111);
-    click(121);
-    click(112);
-    EXPECT_FALSE(checked(111));
-    EXPECT_TRUE(checked(112));
-    EXPECT_TRUE(checked(121));
+    ClickButton(dialog, 111);
+    ClickButton(dialog, 121);
+    ClickButton(dialog, 112);
+    EXPECT_FALSE(IsChecked(dialog, 111));
+    EXPECT_TRUE(IsChecked(dialog, 112));
+    EXPECT_TRUE(IsChecked(dialog, 121));
     // A button message changes that one button only, and can clear every button of a group.
     dialog.SendDlgItemMessage(112, BM_SETCHECK, 0);
-    EXPECT_FALSE(checked(111) || checked(112));
+    EXPECT_FALSE(IsChecked(dialog, 111) || IsChecked(dialog, 112));
     dialog.SendDlgItemMessage(130, BM_SETCHECK, 1);
-    EXPECT_TRUE(checked(130));
-    click(130);
-    EXPECT_FALSE(checked(130));
+    EXPECT_TRUE(IsChecked(dialog, 130));
+    ClickButton(dialog, 130);
+    EXPECT_FALSE(IsChecked(dialog, 130));
     dialog.CloseDialog(IDOK);
   });
   dialog.Execute();
@@ -180,14 +155,12 @@ TEST_F(TDialogTest, TextsAreWindows1252BytesAndEditsRefuseOtherCharacters) {
   EXPECT_EQ(dialog.GetDlgItemText(101), bytes);
   EXPECT_EQ(dialog.GetDlgItemText(101, 3), "Caf");
 
-  auto* edit = static_cast<QLineEdit*>(ControlOf(dialog, 101));
-  edit->clear();
-  Type(edit, QString::fromUtf8("a\u4E2Db\u00E9"));
+  static_cast<QLineEdit*>(ControlOf(dialog, 101))->clear();
+  TypeText(dialog, 101, "a\u4E2Db\u00E9");
   EXPECT_EQ(dialog.GetDlgItemText(101), "ab\xE9");
 
   dialog.LimitText(140, 5);
-  auto* multiLine = static_cast<QPlainTextEdit*>(ControlOf(dialog, 140));
-  Type(multiLine, QString::fromUtf8("one\u4E2D two three"));
+  TypeText(dialog, 140, "one\u4E2D two three");
   EXPECT_EQ(dialog.GetDlgItemText(140), "one t");
 }
 
