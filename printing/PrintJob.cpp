@@ -45,8 +45,6 @@ std::unique_ptr<PrintDevice> StartPrintJob(PrinterContextPtr context) {
   return PrinterPrintDevice::Begin(std::move(context));
 }
 
-void NewPrintPage(PrintDevice& job) { job.NewPage(); }
-
 void EndPrintJob(std::unique_ptr<PrintDevice> job) {
   if (job) job->End();
 }

@@ -27,9 +27,6 @@ PrinterContextPtr MakePdfFileContext(std::string_view path);
 // released then.
 std::unique_ptr<PrintDevice> StartPrintJob(PrinterContextPtr context);
 
-// Ends the current page of the job and begins the next.
-void NewPrintPage(PrintDevice& job);
-
 // Ends the current page and the job, and releases its printer.
 void EndPrintJob(std::unique_ptr<PrintDevice> job);
 

@@ -5,8 +5,8 @@
 #include "printing/PrintJob.h"
 #include "printing/PrintStyle.h"
 
-// The last position a range box can name: an empty box or 0 in the second box stands for
-// it when the range is checked.
+// What an empty or 0 second range box stands for when the dialog checks the range; the
+// command then prints to the real end of the list.
 inline constexpr std::int32_t kEndOfListPosition = 32765;
 
 // How far a chosen range goes: to lastIndex, or to the end of the list however long it is.

@@ -15,7 +15,7 @@ PrintSetupResponder& Responder() {
 
 bool RunQtPrintDialog(TWindow* owner, PrinterContext& context) {
   if (qApp == nullptr) return false;
-  QPrintDialog dialog(&context.printer, owner != nullptr ? owner->Impl().widget.data() : nullptr);
+  QPrintDialog dialog(&context.printer, WindowImpl::ParentFor(owner));
   // Only the printer and its paper are chosen here; the questions to print are not.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   return dialog.exec() == QDialog::Accepted;

@@ -37,10 +37,7 @@ std::int32_t ReadPosition(std::string_view text) {
 
 TPrintDialog::TPrintDialog(TWindow* parent, std::string_view templateName)
     : TDialog(parent, templateName) {
-  // Constructed inside a command of the main window, which has the focus then.
-  TWindow* focusWindow = ActiveWindow();
-  if (focusWindow == nullptr) focusWindow = parent;
-  if (focusWindow != nullptr) focusWindow->PostMessage(WM_INITPRINTDIALOG);
+  if (TWindow* focusWindow = FocusWindowOr(parent)) focusWindow->PostMessage(WM_INITPRINTDIALOG);
 
   Respond(ResponseKind::Control, kPrintOkButton, &TPrintDialog::HandleOk);
   Respond(ResponseKind::Control, kPrintSetupButton, &TPrintDialog::HandleSetup);
@@ -93,7 +90,7 @@ void TPrintDialog::HandleOk(TMessage& message) {
     request.firstIndex = ReadRangeBox(kFirstPositionBox);
     request.lastIndex = ReadRangeBox(kLastPositionBox);
     if (request.lastIndex == 0) {
-      // Checked as the last position a box can name, printed to the list's real end.
+      // Checked as position 32765, printed to the list's real end.
       request.lastIndex = kEndOfListPosition;
       request.rangeEnd = RangeEnd::AtEndOfList;
     }

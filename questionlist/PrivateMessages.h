@@ -23,3 +23,7 @@ inline TWindow* MainWindowHandle = nullptr;
 inline TQuestionListDialog* CurrentListDialog = nullptr;
 inline TEditQuestionDialog* CurrentEditDialog = nullptr;
 inline TPrintDialog* CurrentPrintDialog = nullptr;
+
+// The window that has the focus while a dialog is being constructed: the main window, whose
+// command constructs it. The given parent when no window is active.
+TWindow* FocusWindowOr(TWindow* parent);

@@ -39,9 +39,7 @@ TQuestionListDialog::TQuestionListDialog(TWindow* parent, std::string_view templ
                                          LoadMode loadMode)
     : TDialog(parent, templateName) {
   if (loadMode == LoadMode::Load) loader = std::make_unique<TQuestionFileLoader>(parent);
-  // The constructor runs inside a command of the main window, which is active then.
-  TWindow* focusWindow = ActiveWindow();
-  MainWindowHandle = focusWindow != nullptr ? focusWindow : parent;
+  MainWindowHandle = FocusWindowOr(parent);
   if (MainWindowHandle != nullptr) MainWindowHandle->PostMessage(WM_FILLQUESTIONLIST);
 
   Respond(ResponseKind::Control, kQuestionListBox, &TQuestionListDialog::HandleListNotify);
@@ -59,6 +57,8 @@ void TQuestionListDialog::DefWndProc(TMessage& message) {
   if (message.message == WM_FILLQUESTIONLIST) FillQuestionList(TheQuestionList().QuestionCount());
   TDialog::DefWndProc(message);
 }
+
+bool TQuestionListDialog::LoadFailed() const { return loader != nullptr && !loader->Opened(); }
 
 int TQuestionListDialog::FillQuestionList(std::size_t count) {
   // A quarter of the base unit, rounded: 2 for the usual 8 pixels as for the 7 of many
@@ -78,29 +78,31 @@ std::int32_t TQuestionListDialog::QuestionNumberOfEntry(int index) const {
   return QuestionEntryNumber(GetString(kQuestionListBox, index));
 }
 
-int TQuestionListDialog::SelectedCountOrComplain() {
+void TQuestionListDialog::ForEachSelectedEntry(const std::function<void(int)>& handle) {
   const int selected = GetSelCount(kQuestionListBox);
   if (selected <= 0) {
     ShowMessageBox(this, kNothingSelected, kUserErrorTitle, MB_OK | MB_ICONQUESTION);
+    return;
   }
-  return selected;
-}
-
-void TQuestionListDialog::EditSelectedQuestions() {
-  const int selected = SelectedCountOrComplain();
-  if (selected <= 0) return;
-  const std::size_t questionCount = TheQuestionList().QuestionCount();
+  // The count of selected entries is taken once: handling an entry may change its selection.
   int met = 0;
   for (int i = 0, entries = GetCount(kQuestionListBox); i < entries && met < selected; ++i) {
     if (!GetSel(kQuestionListBox, i)) continue;
     ++met;
+    handle(i);
+  }
+}
+
+void TQuestionListDialog::EditSelectedQuestions() {
+  const std::size_t questionCount = TheQuestionList().QuestionCount();
+  ForEachSelectedEntry([&](int i) {
     editedEntry = i;
     const std::int32_t number = QuestionNumberOfEntry(i);
     if (number >= 0 && static_cast<std::size_t>(number) < questionCount) {
       RunEditDialog(*this, static_cast<std::uint32_t>(number));
     }
     SetSel(kQuestionListBox, i, false);
-  }
+  });
 }
 
 void TQuestionListDialog::HandleListNotify(TMessage& message) {
@@ -112,31 +114,26 @@ void TQuestionListDialog::HandleEdit() { EditSelectedQuestions(); }
 void TQuestionListDialog::HandleAdd() { RunEditDialog(*this, NewQuestionIndex); }
 
 void TQuestionListDialog::HandleDelete() {
-  const int selected = SelectedCountOrComplain();
-  if (selected <= 0) return;
   QuestionList& questions = TheQuestionList();
-  int met = 0;
-  for (int i = 0, entries = GetCount(kQuestionListBox); i < entries && met < selected; ++i) {
-    if (!GetSel(kQuestionListBox, i)) continue;
-    ++met;
+  ForEachSelectedEntry([&](int i) {
     const std::string entry = GetString(kQuestionListBox, i);
     const QuestionEntryParts parts = SplitQuestionEntry(entry);
     if (parts.mark == 'D') {
       ShowMessageBox(this, kAlreadyDeleted, kDeleteErrorTitle, MB_OK | MB_ICONQUESTION);
-      continue;
+      return;
     }
     const std::string numberText(parts.numberText);
     const std::string questionText(parts.questionText);
     const std::string confirm = Utf8FromWindows1252(numberText + " - " + questionText);
     if (ShowMessageBox(this, confirm, kConfirmDeleteTitle, MB_YESNO | MB_ICONQUESTION) != IDYES) {
-      continue;
+      return;
     }
     const std::int32_t number = QuestionNumberOfEntry(i);
-    if (number < 0 || static_cast<std::size_t>(number) >= questions.QuestionCount()) continue;
+    if (number < 0 || static_cast<std::size_t>(number) >= questions.QuestionCount()) return;
     questions.MarkQuestionDeleted(static_cast<std::size_t>(number));
     ReplaceString(kQuestionListBox, i, numberText + "\tD\t" + questionText);
     UnsavedChanges() = true;
-  }
+  });
 }
 
 void TQuestionListDialog::HandleClose(TMessage& message) { Cancel(message); }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -31,6 +32,9 @@ class TQuestionListDialog : public TDialog {
   // rewrites that entry when it stores the question.
   std::int32_t editedEntry = 0;
 
+  // Made in load mode, whether the file could not be opened, so that nothing was loaded.
+  bool LoadFailed() const;
+
  protected:
   void DefWndProc(TMessage& message) override;
 
@@ -41,7 +45,9 @@ class TQuestionListDialog : public TDialog {
   void HandleDelete();
   void HandleClose(TMessage& message);
   // Shows "No item is currently selected" unless an entry is selected; the selection count.
-  int SelectedCountOrComplain();
+  // Calls handle with the index of every selected entry, in list order; with none selected
+  // says so instead.
+  void ForEachSelectedEntry(const std::function<void(int)>& handle);
 
   std::unique_ptr<TQuestionFileLoader> loader;
 };

@@ -17,10 +17,12 @@ namespace {
 
 constexpr std::size_t kWriteSize = 256 * 1024;
 
-// Opens path for writing, emptied, with no other writer or locker allowed; -1 when not.
+// Opens path for writing, emptied, locked against every other locker (another editor among
+// them); -1 when not. Not waiting on the open keeps a named pipe from hanging the program.
 int OpenExclusive(const std::string& path) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (file < 0) return -1;
+  fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
   // A lock held elsewhere means the file is in use. A file system without locks does not
   // stop the save.
   if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -81,7 +83,7 @@ int WriteQuestionFile(const std::string& path, TWindow* owner) {
     if (out.size() < kWriteSize) continue;
     if (!WriteAll(file, out)) {
       const int error = errno;
-      // The busy cursor is left on this path; Save As puts it back itself.
+      // The busy cursor is left on as it stands; the next mouse move takes it away.
       ShowStoreError(owner, kRewriteErrorText, error);
       close(file);
       return 0;

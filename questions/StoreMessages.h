@@ -8,6 +8,7 @@ class TWindow;
 // error's description.
 inline constexpr std::string_view kStoreMessageTitle = "TQVREApp response";
 inline constexpr std::string_view kInputCloseErrorText = "Error closing input file! --";
+inline constexpr std::string_view kInputOpenErrorText = "Error opening input file! --";
 inline constexpr std::string_view kOutputFileErrorText = "Something is wrong with the output file";
 inline constexpr std::string_view kRewriteErrorText = "Rewrite file error! --";
 inline constexpr std::string_view kRenameError1Text = "Rename file error 1 --";

@@ -2,15 +2,18 @@
 
 #include <cerrno>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "questions/QuestionLineReader.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
+#include "shell/windowing/ErrorText.h"
 
 namespace {
 
@@ -36,11 +39,32 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
   return fed;
 }
 
+// Opens a regular file for reading; -1 with errno set otherwise. Not waiting on the open
+// keeps a named pipe from hanging the program.
+int OpenRegularFile(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) return -1;
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    close(file);
+    errno = error;
+    return -1;
+  }
+  fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+  return file;
+}
+
 }  // namespace
 
 TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
-  const int file = open(CurrentFilePath().c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return;
+  const int file = OpenRegularFile(CurrentFilePath());
+  if (file < 0) {
+    ShowStoreMessage(owner, std::string(kInputOpenErrorText) + ErrorText(errno) +
+                                "\nFile name = " + CurrentFilePath());
+    return;
+  }
+  opened = true;
   TheQuestionList().ClearQuestions();
   int error = ReadQuestions(file);
   if (close(file) != 0 && error == 0) error = errno;

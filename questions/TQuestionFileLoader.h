@@ -5,17 +5,22 @@
 class TWindow;
 
 // Constructing a loader loads the file named by CurrentFilePath() into TheQuestionList(),
-// one question per line. A file that cannot be opened changes nothing and shows nothing;
-// a read or close error is shown, owned by owner, and the questions read so far stay.
+// one question per line. A file that cannot be opened (or is no regular file) changes
+// nothing and is reported; a read or close error is shown too, and the questions read so
+// far stay. Messages are owned by owner.
 class TQuestionFileLoader {
  public:
   explicit TQuestionFileLoader(TWindow* owner);
   TQuestionFileLoader(const TQuestionFileLoader&) = delete;
   TQuestionFileLoader& operator=(const TQuestionFileLoader&) = delete;
 
+  // Whether the file could be opened, so that the store now holds its questions.
+  bool Opened() const { return opened; }
+
  private:
   // Reads every line of the open file; gives the error number that stopped it, or 0.
   int ReadQuestions(int file);
 
   QuestionFields fields;  // the line being read
+  bool opened = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/TMainWindow.h"
 
 #include <filesystem>
+#include <string>
 
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/TQuestionListDialog.h"
@@ -54,8 +55,15 @@ void TMainWindow::CmOpen() {
   request.DefaultExtension = "QUS";
   if (RunFileDialog(request) != kFileDialogChosen) return;
   ShowBusyCursor();
+  const std::string previousPath = CurrentFilePath();
   CurrentFilePath() = request.FilePath;
   TQuestionListDialog dialog(this, "QUESTIONLIST", LoadMode::Load);
+  if (dialog.LoadFailed()) {
+    // The questions in memory are still those of the previous file: keep its name with them.
+    RestoreCursor();
+    CurrentFilePath() = previousPath;
+    return;
+  }
   CurrentListDialog = &dialog;
   EnableFileCommands();
   RestoreCursor();
@@ -99,7 +107,9 @@ void TMainWindow::CmRestoreBackup() {
   FileDialogRequest& request = PrepareFileDialog(kFileDialogSaveStyle, 2);
   request.Title = "Restore from Backup";
   if (RunFileDialog(request) == kFileDialogChosen) {
-    CurrentFilePath() = (std::filesystem::current_path() / kRestoreTarget).string();
+    std::error_code noDirectory;
+    const std::filesystem::path directory = std::filesystem::current_path(noDirectory);
+    CurrentFilePath() = (directory / kRestoreTarget).string();
     const std::int32_t result = CopyExpandFile(request.FilePath, CurrentFilePath());
     if (result < 0) {
       ShowCopyError(result, this);

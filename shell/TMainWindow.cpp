@@ -80,10 +80,6 @@ int TMainWindow::WriteQuestionFile(const std::string& path) { return ::WriteQues
 
 int TMainWindow::SaveWithBackup() { return ::SaveWithBackup(this); }
 
-int TMainWindow::RenameToBackup(const std::string& oldPath, const std::string& newPath) {
-  return ::RenameToBackup(oldPath, newPath, this);
-}
-
 void TMainWindow::EnableFileCommands() {
   for (unsigned command : {kCommandSave, kCommandSaveAs, kCommandPrint, kCommandReopenList}) {
     EnableMenuItem(command, true);

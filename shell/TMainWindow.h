@@ -16,7 +16,6 @@ class TMainWindow : public TWindow {
   // The store's writing operations, with this window as the owner of their messages.
   virtual int WriteQuestionFile(const std::string& path);
   virtual int SaveWithBackup();
-  virtual int RenameToBackup(const std::string& oldPath, const std::string& newPath);
   // Enables Save, Save As, Print and Reopen List; nothing greys them again.
   virtual void EnableFileCommands();
 

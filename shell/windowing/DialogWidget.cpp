@@ -18,14 +18,11 @@
 #include "shell/windowing/EditCharacterFilter.h"
 #include "shell/windowing/Resources.h"
 #include "shell/windowing/StandardIds.h"
+#include "shell/windowing/Utf8QString.h"
 #include "shell/windowing/WindowImpl.h"
 #include "shell/windowing/WindowMessage.h"
 
 namespace {
-
-QString TextOf(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Average character width and height of a font, the base of dialog units.
 QSize BaseUnits(const QFont& font) {
@@ -77,7 +74,7 @@ int FittedBaseUnitX(int averageWidth, const DialogTemplate& dialogTemplate, cons
       continue;
     }
     const int needed =
-        metrics.horizontalAdvance(ShownText(TextOf(control.text))) + ExtraWidth(control.kind, style);
+        metrics.horizontalAdvance(ShownText(Utf8QString(control.text))) + ExtraWidth(control.kind, style);
     base = std::max(base, (needed * 4 + control.width - 1) / control.width);
   }
   return base;
@@ -94,6 +91,8 @@ class WholeAreaButton : public Button {
   bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
 };
 
+constexpr const char* kTakesEnterProperty = "qvrTakesEnter";
+
 bool IsTabStopKind(ControlKind kind) {
   return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
          kind != ControlKind::Icon;
@@ -108,7 +107,7 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
   baseUnitX = FittedBaseUnitX(units.width(), dialogTemplate, font(), *style());
   baseUnitY = units.height();
 
-  setWindowTitle(TextOf(dialogTemplate.caption));
+  setWindowTitle(Utf8QString(dialogTemplate.caption));
   Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
   if (dialogTemplate.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (dialogTemplate.style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
@@ -156,7 +155,7 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
 }
 
 QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
-  const QString text = TextOf(control.text);
+  const QString text = Utf8QString(control.text);
   const int id = control.id;
   switch (control.kind) {
     case ControlKind::StaticText: {
@@ -170,6 +169,8 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
         auto* edit = new QPlainTextEdit(this);
         edit->setReadOnly(control.style & ES_READONLY);
         edit->setTabChangesFocus(true);
+        // Without "want return" Enter pushes the default button and Ctrl+Enter breaks the line.
+        edit->setProperty(kTakesEnterProperty, (control.style & ES_WANTRETURN) != 0);
         InstallCharacterFilter(*edit);
         edit->installEventFilter(this);
         connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
@@ -267,7 +268,13 @@ void DialogWidget::ClickRadio(int id) {
   }
 }
 
+DialogWidget::~DialogWidget() {
+  // The window object is already gone by now: what the controls say as they go reaches nobody.
+  closing = true;
+}
+
 void DialogWidget::Notify(int id, unsigned code) {
+  if (closing) return;
   TMessage message = ControlNotification(id, code);
   impl.DispatchToOwner(message);
 }
@@ -280,28 +287,44 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
       Notify(IDCANCEL, BN_CLICKED);
       return;
     case Qt::Key_Enter:
-    case Qt::Key_Return: {
-      // Enter pushes the focused button, else the default button, else sends OK.
-      if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-        focused->click();
-        return;
-      }
-      for (const auto& entry : controls) {
-        auto* button = qobject_cast<QPushButton*>(entry.second);
-        if (button != nullptr && button->isDefault() && button->isEnabled()) {
-          button->click();
-          return;
-        }
-      }
-      Notify(IDOK, BN_CLICKED);
+    case Qt::Key_Return:
+      PressEnter();
       return;
-    }
     default:
       QDialog::keyPressEvent(event);
   }
 }
 
+void DialogWidget::PressEnter() {
+  // Enter pushes the focused button, else the default button, else sends OK.
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+    focused->click();
+    return;
+  }
+  for (const auto& entry : controls) {
+    auto* button = qobject_cast<QPushButton*>(entry.second);
+    if (button != nullptr && button->isDefault() && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  Notify(IDOK, BN_CLICKED);
+}
+
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (edit != nullptr && enter && !edit->property(kTakesEnterProperty).toBool()) {
+      if (key->modifiers() & Qt::ControlModifier) {
+        edit->insertPlainText(QStringLiteral("\n"));
+      } else {
+        PressEnter();
+      }
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     if (const int id = IdOf(qobject_cast<QWidget*>(watched)); id != 0) Notify(id, EN_SETFOCUS);
   }

@@ -14,6 +14,7 @@ struct WindowImpl;
 class DialogWidget : public QDialog {
  public:
   DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplate, QWidget* parent);
+  ~DialogWidget() override;
 
   QWidget* Control(int id) const;
   int IdOf(const QWidget* control) const;
@@ -36,8 +37,8 @@ class DialogWidget : public QDialog {
  private:
   QWidget* MakeControl(const ControlTemplate& control);
   void Notify(int id, unsigned code);
+  void PressEnter();
   void ClickRadio(int id);
-  void PlaceAt(const DialogTemplate& dialogTemplate, QWidget* parent);
 
   WindowImpl& impl;
   int baseUnitX;
@@ -45,6 +46,7 @@ class DialogWidget : public QDialog {
   std::vector<std::pair<int, QWidget*>> controls;
   std::map<const QWidget*, int> radioGroups;
   bool placed = false;
+  bool closing = false;
   int templateX;
   int templateY;
 };

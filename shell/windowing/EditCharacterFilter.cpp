@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QValidator>
 
+#include "shell/windowing/PlainTextContent.h"
 #include "shell/windowing/Windows1252.h"
 
 namespace {
@@ -31,7 +32,7 @@ void InstallCharacterFilter(QLineEdit& edit) { edit.setValidator(new Windows1252
 
 void InstallCharacterFilter(QPlainTextEdit& edit) {
   QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] {
-    const QString text = edit.toPlainText();
+    const QString text = PlainTextContent(edit);
     if (HasWindows1252Form(text)) return;
     QTextCursor cursor = edit.textCursor();
     const int position = cursor.position();

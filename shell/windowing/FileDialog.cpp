@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "shell/windowing/MessageBox.h"
 #include "shell/windowing/WindowImpl.h"
 
 namespace {
@@ -31,9 +32,11 @@ class ProgramFileDialog : public QFileDialog {
     if ((flags & OFN_PATHMUSTEXIST) != 0 && !files.isEmpty()) {
       const QFileInfo chosen(files.first());
       if (!chosen.isDir() && !chosen.dir().exists()) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("%1\nPath not found.\nPlease check the folder name.")
-                                 .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+        ShowPlainMessageBox(nullptr,
+                            (QDir::toNativeSeparators(chosen.absolutePath()) +
+                             tr("\nPath not found.\nPlease check the folder name."))
+                                .toStdString(),
+                            windowTitle().toStdString(), MB_OK | MB_ICONEXCLAMATION);
         return;
       }
     }
@@ -68,13 +71,6 @@ QString NameFilterOf(const FileDialogFilter& filter) {
   QString patterns = QString::fromUtf8(filter.pattern);
   patterns.replace(';', ' ');
   return QString::fromUtf8(filter.description) + " (" + patterns.simplified() + ")";
-}
-
-QWidget* ParentOf(TWindow* owner) {
-  QWidget* parent = owner != nullptr ? owner->Impl().widget.data() : nullptr;
-  if (parent == nullptr) parent = QApplication::activeModalWidget();
-  if (parent == nullptr) parent = QApplication::activeWindow();
-  return parent;
 }
 
 void Configure(ProgramFileDialog& dialog, const FileDialogOptions& options) {
@@ -121,7 +117,7 @@ FileDialogOutcome ShowFileDialog(const FileDialogOptions& options) {
     return outcome;
   }
 
-  ProgramFileDialog dialog(ParentOf(options.owner), options.flags);
+  ProgramFileDialog dialog(WindowImpl::ParentFor(options.owner), options.flags);
   Configure(dialog, options);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return outcome;
 

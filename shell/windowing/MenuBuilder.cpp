@@ -4,13 +4,10 @@
 #include <QMenuBar>
 
 #include "shell/windowing/MenuTemplate.h"
+#include "shell/windowing/Utf8QString.h"
 #include "shell/windowing/WindowImpl.h"
 
 namespace {
-
-QString TextOf(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void FillPopup(const MenuPopupTemplate& popup, QMenu& menu, WindowImpl& impl) {
   for (const MenuItemTemplate& item : popup.items) {
@@ -18,7 +15,7 @@ void FillPopup(const MenuPopupTemplate& popup, QMenu& menu, WindowImpl& impl) {
       menu.addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(TextOf(item.text));
+    QAction* action = menu.addAction(Utf8QString(item.text));
     const unsigned command = item.command;
     impl.menuItems[command] = action;
     action->setEnabled((item.flags & MF_GRAYED) == 0);
@@ -49,6 +46,6 @@ void BuildMenuBar(const MenuTemplate& menu, QMenuBar& menuBar, WindowImpl& impl)
       }
       bar = rightEnd;
     }
-    FillPopup(popup, *bar->addMenu(TextOf(popup.text)), impl);
+    FillPopup(popup, *bar->addMenu(Utf8QString(popup.text)), impl);
   }
 }

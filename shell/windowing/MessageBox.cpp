@@ -19,6 +19,7 @@ QMessageBox::Icon IconOf(unsigned style) {
   switch (style & 0xF0) {
     case MB_ICONSTOP: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
     case MB_ICONINFORMATION: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
   }
@@ -28,9 +29,7 @@ int RunBox(const MessageBoxRequest& request) {
   if (Responder()) return Responder()(request);
   if (qApp == nullptr) return IDCANCEL;
 
-  QWidget* parent = request.owner != nullptr ? request.owner->Impl().widget.data() : nullptr;
-  if (parent == nullptr) parent = QApplication::activeModalWidget();
-  if (parent == nullptr) parent = QApplication::activeWindow();
+  QWidget* parent = WindowImpl::ParentFor(request.owner);
   QMessageBox box(IconOf(request.style), QString::fromUtf8(request.title),
                   QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
   box.setTextFormat(Qt::PlainText);

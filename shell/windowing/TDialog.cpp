@@ -9,6 +9,7 @@
 
 #include "shell/windowing/DialogTemplate.h"
 #include "shell/windowing/DialogWidget.h"
+#include "shell/windowing/PlainTextContent.h"
 #include "shell/windowing/Resources.h"
 #include "shell/windowing/StandardIds.h"
 #include "shell/windowing/TabStopDelegate.h"
@@ -43,7 +44,7 @@ void LimitPlainText(QPlainTextEdit& edit, int maxCharacters) {
   if (limitedBefore) return;
   QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] {
     const int limit = edit.property("qvrLimit").toInt();
-    const QString text = edit.toPlainText();
+    const QString text = PlainTextContent(edit);
     if (text.size() <= limit) return;
     edit.setPlainText(text.left(limit));
     QTextCursor cursor = edit.textCursor();
@@ -101,7 +102,7 @@ std::string TDialog::GetDlgItemText(int id, std::size_t maxBytes) const {
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
     text = line->text();
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-    text = plain->toPlainText();
+    text = PlainTextContent(*plain);
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     text = combo->currentText();
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {

@@ -58,8 +58,6 @@ class TDialog : public TWindow {
   // Horizontal dialog base unit of the dialog's font, in pixels.
   int BaseUnitX() const;
 
-  const DialogTemplate& Template() const { return *dialogTemplate; }
-
  protected:
   virtual void Ok(TMessage& message);
   virtual void Cancel(TMessage& message);

@@ -54,8 +54,6 @@ void TWindow::Show() {
   }
 }
 
-bool TWindow::IsCreated() const { return impl->widget != nullptr; }
-
 void TWindow::CloseWindow() {
   if (impl->widget) {
     impl->widget->close();
@@ -149,11 +147,6 @@ int TWindow::ClientHeight() const {
   auto* frame = qobject_cast<QMainWindow*>(impl->widget.data());
   if (frame != nullptr && frame->centralWidget() != nullptr) return frame->centralWidget()->height();
   return impl->widget ? impl->widget->height() : 0;
-}
-
-void TWindow::Invalidate() {
-  auto* frame = qobject_cast<QMainWindow*>(impl->widget.data());
-  if (frame != nullptr && frame->centralWidget() != nullptr) frame->centralWidget()->update();
 }
 
 void TWindow::Respond(ResponseKind kind, unsigned key, Handler handler) {

@@ -43,7 +43,6 @@ class TWindow {
   // Creates the window from the attributes; false when it cannot be created.
   virtual bool Create();
   void Show();
-  bool IsCreated() const;
 
   // Asks the window, through CanClose, and closes it when it agrees. Closing the main
   // window ends the program's message loop.
@@ -64,10 +63,9 @@ class TWindow {
   // Loads an accelerator table; its keys send their commands to this window.
   bool LoadAccelerators(std::string_view name);
 
-  // Client area size in pixels, and a request to repaint all of it.
+  // Client area size in pixels.
   int ClientWidth() const;
   int ClientHeight() const;
-  void Invalidate();
 
   WindowImpl& Impl() const { return *impl; }
 

@@ -28,6 +28,13 @@ TWindow* WindowImpl::OwnerOf(const QWidget* widget) {
   return nullptr;
 }
 
+QWidget* WindowImpl::ParentFor(TWindow* owner) {
+  QWidget* parent = owner != nullptr ? owner->Impl().widget.data() : nullptr;
+  if (parent == nullptr) parent = QApplication::activeModalWidget();
+  if (parent == nullptr) parent = QApplication::activeWindow();
+  return parent;
+}
+
 void WindowImpl::Attach(QWidget* newWidget) {
   widget = newWidget;
   widget->setProperty(kOwnerProperty, QVariant::fromValue(static_cast<void*>(&owner)));

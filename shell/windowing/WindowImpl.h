@@ -44,6 +44,9 @@ struct WindowImpl {
 
   // The window object that owns a widget, or null.
   static TWindow* OwnerOf(const QWidget* widget);
+  // The widget a box or dialog of the owner stands over: the owner's own, or else the modal
+  // widget that runs, or else the active window.
+  static QWidget* ParentFor(TWindow* owner);
   void Attach(QWidget* newWidget);
   // Handing internals to the window object.
   void DispatchToOwner(TMessage& message) { owner.Dispatch(message); }

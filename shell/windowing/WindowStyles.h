@@ -3,7 +3,6 @@
 // Style flags of windows, dialogs and their controls.
 inline constexpr unsigned WS_OVERLAPPED = 0x00000000u;
 inline constexpr unsigned WS_POPUP = 0x80000000u;
-inline constexpr unsigned WS_VISIBLE = 0x10000000u;
 inline constexpr unsigned WS_CAPTION = 0x00C00000u;
 inline constexpr unsigned WS_BORDER = 0x00800000u;
 inline constexpr unsigned WS_VSCROLL = 0x00200000u;
@@ -24,6 +23,7 @@ inline constexpr unsigned ES_MULTILINE = 0x0004u;
 inline constexpr unsigned ES_AUTOVSCROLL = 0x0040u;
 inline constexpr unsigned ES_AUTOHSCROLL = 0x0080u;
 inline constexpr unsigned ES_READONLY = 0x0800u;
+inline constexpr unsigned ES_WANTRETURN = 0x1000u;
 
 inline constexpr unsigned LBS_NOTIFY = 0x0001u;
 inline constexpr unsigned LBS_USETABSTOPS = 0x0080u;

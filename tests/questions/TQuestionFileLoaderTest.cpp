@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "questions/QuestionLineReader.h"
 #include "tests/questions/QuestionTestFields.h"
 #include "tests/questions/StoreFixture.h"
@@ -84,22 +86,35 @@ TEST_F(TQuestionFileLoaderTest, LinesAcrossReadsReadLikeSingleLines) {
   EXPECT_EQ(Load(bytes), expected);
 }
 
-TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothing) {
+// A missing file, a folder or a named pipe is no question file: the store keeps what it had,
+// the reason is shown, and the pipe is not waited on.
+TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothingAndIsReported) {
   Load(LineOf(kFirst) + "\r\n" + LineOf(kLast) + "\r\n");
-  for (const std::string& path : {dir.File("missing.qus"), std::string()}) {
+  std::filesystem::create_directory(dir.Path() / "folder.qus");
+  ASSERT_EQ(mkfifo(dir.File("pipe.qus").c_str(), 0600), 0);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {dir.File("missing.qus"), "No such file or directory"},
+      {std::string(), "No such file or directory"},
+      {dir.File("folder.qus"), "Is a directory"},
+      {dir.File("pipe.qus"), "Invalid argument"},
+  };
+  for (const auto& [path, reason] : cases) {
+    boxes.Clear();
     CurrentFilePath() = path;
     TQuestionFileLoader loader(Owner());
-    EXPECT_EQ(Loaded(), (std::vector<FieldTexts>{kFirst, kLast}));
+    EXPECT_FALSE(loader.Opened()) << path;
+    EXPECT_EQ(Loaded(), (std::vector<FieldTexts>{kFirst, kLast})) << path;
+    ExpectOneBox("Error opening input file! --" + reason + "\n\nFile name = " + path);
   }
-  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Reading /proc/self/mem from its start fails with an input/output error at once.
 TEST_F(TQuestionFileLoaderTest, ReadErrorIsShownAndTheListKeepsWhatWasRead) {
   Load(LineOf(kFirst) + "\r\n");
-  std::filesystem::create_directory(dir.Path() / "folder.qus");
-  CurrentFilePath() = dir.File("folder.qus");
+  CurrentFilePath() = "/proc/self/mem";
   TQuestionFileLoader loader(Owner());
-  ExpectOneBox("Error closing input file! --Is a directory\n");
+  EXPECT_TRUE(loader.Opened());
+  ExpectOneBox("Error closing input file! --Input/output error\n");
   EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
 }
 

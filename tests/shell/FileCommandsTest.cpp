@@ -53,6 +53,27 @@ TEST(FileCommandsTest, OpenWithUnsavedChangesAsksFirstAndCancelShowsNoFileDialog
   EXPECT_FALSE(UnsavedChanges());
 }
 
+// A chosen name that is no question file leaves the questions in memory with their own file.
+TEST(FileCommandsTest, OpenOfAFileThatCannotBeOpenedKeepsTheQuestionsAndTheirFile) {
+  MainWindowFixture fixture;
+  fixture.Dir().Write("quiz.qus", kTwoQuestions);
+  fixture.ChooseFiles({"quiz.qus"});
+  fixture.Command(kCommandOpen);
+  UnsavedChanges() = true;
+  std::filesystem::create_directory(fixture.Dir().File("folder.qus"));
+  fixture.Boxes().Answer(IDNO);
+  fixture.ChooseFiles({"folder.qus"});
+  fixture.Command(kCommandOpen);
+
+  const auto texts = fixture.BoxTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1], "TQVREApp response: Error opening input file! --Is a directory\n\nFile name = " +
+                          fixture.Dir().File("folder.qus"));
+  EXPECT_EQ(fixture.ListRuns(), 1);
+  EXPECT_EQ(CurrentFilePath(), fixture.Dir().File("quiz.qus"));
+  EXPECT_EQ(TheQuestionList().QuestionCount(), 2u);
+}
+
 TEST(FileCommandsTest, SaveKeepsThePreviousFileAsItsBackup) {
   MainWindowFixture fixture;
   fixture.Dir().Write("quiz.qus", kTwoQuestions);

@@ -78,6 +78,8 @@ TEST_F(TDialogTest, StandardOkAndCancelEndTheRunWithTheirResults) {
        IDCANCEL},
       {"Enter in an edit pushes the default button",
        [](RecordingDialog& d) { PressKey(d, 101, Qt::Key_Return); }, IDOK},
+      {"Enter in a multi-line edit pushes it too",
+       [](RecordingDialog& d) { PressKey(d, 140, Qt::Key_Return); }, IDOK},
       {"system menu Close", [](RecordingDialog& d) { d.Impl().widget->close(); }, IDCANCEL},
       {"Cancel clicked", [](RecordingDialog& d) { ClickButton(d, IDCANCEL); }, IDCANCEL},
   };
@@ -159,9 +161,26 @@ TEST_F(TDialogTest, TextsAreWindows1252BytesAndEditsRefuseOtherCharacters) {
   TypeText(dialog, 101, "a\u4E2Db\u00E9");
   EXPECT_EQ(dialog.GetDlgItemText(101), "ab\xE9");
 
+  // A multi-line edit gives back every byte, a no-break space among them.
+  const std::string lines = "no\xA0" "break\nsecond line";
+  dialog.SetDlgItemText(140, lines);
+  EXPECT_EQ(dialog.GetDlgItemText(140), lines);
+
+  dialog.SetDlgItemText(140, "");
   dialog.LimitText(140, 5);
   TypeText(dialog, 140, "one\u4E2D two three");
   EXPECT_EQ(dialog.GetDlgItemText(140), "one t");
+}
+
+TEST_F(TDialogTest, CtrlEnterBreaksTheLineOfAMultiLineEdit) {
+  RecordingDialog dialog;
+  dialog.SetDlgItemText(140, "one");
+  QWidget* edit = ControlOf(dialog, 140);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+  TypeText(dialog, 140, "two");
+  EXPECT_EQ(dialog.GetDlgItemText(140), "one\ntwo");
 }
 
 TEST_F(TDialogTest, ListEntriesKeepOrderAndSelection) {

@@ -1,0 +1,8 @@
+#include "questionlist/PrivateMessages.h"
+
+#include "shell/windowing/MessageBox.h"
+
+TWindow* FocusWindowOr(TWindow* parent) {
+  TWindow* focusWindow = ActiveWindow();
+  return focusWindow != nullptr ? focusWindow : parent;
+}
