@@ -41,8 +41,9 @@ class ClientArea : public QWidget {
 
 }  // namespace
 
-FrameWidget::FrameWidget(WindowImpl& impl, unsigned style)
-    : impl(impl), sizable((style & WS_THICKFRAME) != 0) {
+// An X11 window manager maximizes no window of fixed size, so a window without a sizing
+// border still gets one: keeping the maximize box working matters more.
+FrameWidget::FrameWidget(WindowImpl& impl, unsigned style) : impl(impl) {
   WindowClass windowClass;
   impl.OwnerWindowClass(windowClass);
   if (!windowClass.iconName.empty()) {
@@ -66,17 +67,24 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
   }
 }
 
-void FrameWidget::changeEvent(QEvent* event) {
-  // Without a sizing border the user cannot drag the size, yet maximizing still works.
-  if (event->type() == QEvent::WindowStateChange && !sizable) {
-    if (isMaximized()) {
-      setMinimumSize(0, 0);
-      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!isMinimized()) {
-      setFixedSize(size());
-    }
-  }
-  QMainWindow::changeEvent(event);
+void FrameWidget::ShowWithOuterSize(QSize outer) {
+  outerSize = outer;
+  resize(outer);
+  show();
+  FitOuterSize();
+}
+
+bool FrameWidget::event(QEvent* event) {
+  // The window manager's frame is known once it has framed and activated the window.
+  if (event->type() == QEvent::WindowActivate) FitOuterSize();
+  return QMainWindow::event(event);
+}
+
+void FrameWidget::FitOuterSize() {
+  const QSize frame = frameGeometry().size() - size();
+  if (outerSizeFitted || frame.isEmpty()) return;
+  outerSizeFitted = true;
+  resize(outerSize - frame);
 }
 
 int TPaintContext::ImageWidth(std::string_view name) const {

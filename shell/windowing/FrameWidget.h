@@ -9,11 +9,17 @@ class FrameWidget : public QMainWindow {
  public:
   FrameWidget(WindowImpl& impl, unsigned style);
 
+  // Shows the window with the given outer size, its window manager's frame included.
+  void ShowWithOuterSize(QSize outer);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void FitOuterSize();
+
   WindowImpl& impl;
-  bool sizable;
+  QSize outerSize;
+  bool outerSizeFitted = false;
 };

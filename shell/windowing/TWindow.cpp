@@ -40,17 +40,10 @@ bool TWindow::Create() {
 }
 
 void TWindow::Show() {
-  QWidget* widget = impl->widget;
-  if (widget == nullptr) return;
-  widget->show();
-  // The attributes give the outer size; take the frame that the window manager added away.
-  const QSize frameExtra = widget->frameGeometry().size() - widget->size();
-  const QSize client(std::max(1, Attr.width - frameExtra.width()),
-                     std::max(1, Attr.height - frameExtra.height()));
-  if ((Attr.style & WS_THICKFRAME) != 0) {
-    widget->resize(client);
-  } else {
-    widget->setFixedSize(client);
+  if (auto* frame = dynamic_cast<FrameWidget*>(impl->widget.data())) {
+    frame->ShowWithOuterSize(QSize(Attr.width, Attr.height));
+  } else if (impl->widget) {
+    impl->widget->show();
   }
 }
 

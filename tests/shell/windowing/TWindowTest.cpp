@@ -118,14 +118,16 @@ TEST_F(TWindowTest, AcceleratorKeysSendCommandsThatNobodyAnswers) {
   EXPECT_EQ(window.defaults, std::vector<unsigned>{24328});
 }
 
-TEST_F(TWindowTest, OuterSizeIsFixedWithoutASizingBorder) {
+TEST_F(TWindowTest, WindowShowsWithTheOuterSizeOfItsAttributesAndMaximizes) {
   RecordingWindow window;
   window.Attr.style = WS_OVERLAPPEDWINDOW & ~WS_THICKFRAME;
   ASSERT_TRUE(window.Create());
   window.Show();
   QWidget* frame = window.Impl().widget;
   EXPECT_EQ(frame->frameGeometry().size(), QSize(300, 200));
-  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  frame->showMaximized();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isMaximized());
 }
 
 }  // namespace
