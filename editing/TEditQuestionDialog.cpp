@@ -29,9 +29,11 @@ constexpr std::array<int, kAnswerCount> kAnswerEdits = {kAnswerAEdit, kAnswerBEd
 constexpr std::array<char, 4> kLevelDigits = {'1', '2', '3', '4'};
 constexpr std::array<char, 4> kAnswerLetters = {'A', 'B', 'C', 'D'};
 
-constexpr int kQuestionLength = 90;
+// The edits take as many characters as their fields hold; the chapter:verse edit takes more
+// than Save keeps.
+constexpr int kQuestionLength = static_cast<int>(kQuestionWidth) - 1;
 constexpr int kChapterVerseLength = 15;
-constexpr int kAnswerLength = 30;
+constexpr int kAnswerLength = static_cast<int>(kAnswerTextWidth) - 1;
 
 constexpr const char* kStoreFailed = "Attempt to store new/edited data failed";
 constexpr const char* kStoreFailedTitle = "Edit Box response";

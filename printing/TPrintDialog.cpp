@@ -7,6 +7,7 @@
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
 #include "questionlist/PrivateMessages.h"
+#include "reference/DecimalValue.h"
 #include "shell/windowing/MessageBox.h"
 
 namespace {
@@ -16,22 +17,6 @@ constexpr std::size_t kRangeBoxCharacters = 5;
 
 constexpr const char* kEndBeforeStart = "End is less than the beginning - Cancelling print.";
 constexpr const char* kRequestErrorTitle = "Print Request Error";
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Leading blanks, an optional sign, then digits up to the first other character; no digits
-// reads as 0. Five characters give at most 99999, which wraps to 16 bits on purpose.
-std::int32_t ReadPosition(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::int32_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-  return static_cast<std::int16_t>(negative ? -value : value);
-}
 
 }  // namespace
 
@@ -76,7 +61,8 @@ void TPrintDialog::DefWndProc(TMessage& message) {
 }
 
 std::int32_t TPrintDialog::ReadRangeBox(int id) const {
-  return ReadPosition(GetDlgItemText(id, kRangeBoxCharacters));
+  // Five characters give at most 99999, which wraps to 16 bits on purpose.
+  return static_cast<std::int16_t>(DecimalValue(GetDlgItemText(id, kRangeBoxCharacters)));
 }
 
 void TPrintDialog::HandleOk(TMessage& message) {

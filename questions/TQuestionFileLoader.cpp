@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "questions/QuestionLineReader.h"
 #include "questions/QuestionStore.h"
+#include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
 #include "shell/windowing/ErrorText.h"
 
@@ -37,22 +36,6 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
     text.remove_prefix(cr + 1);
   }
   return fed;
-}
-
-// Opens a regular file for reading; -1 with errno set otherwise. Not waiting on the open
-// keeps a named pipe from hanging the program.
-int OpenRegularFile(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) return -1;
-  struct stat status {};
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-    const int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    close(file);
-    errno = error;
-    return -1;
-  }
-  fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-  return file;
 }
 
 }  // namespace

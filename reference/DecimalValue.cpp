@@ -4,8 +4,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 }  // namespace
 
@@ -18,7 +19,7 @@ int DecimalValue(std::string_view text) {
     ++position;
   }
   int value = 0;
-  for (; position < text.size() && IsDigit(text[position]); ++position) {
+  for (; position < text.size() && IsDecimalDigit(text[position]); ++position) {
     value = value * 10 + (text[position] - '0');
     if (value >= kDecimalValueLimit) {
       value = kDecimalValueLimit;

@@ -7,3 +7,5 @@
 // stop at plus or minus kDecimalValueLimit.
 inline constexpr int kDecimalValueLimit = 1000000;
 int DecimalValue(std::string_view text);
+
+inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
+#include "reference/DecimalValue.h"
+
 namespace {
 
 constexpr std::size_t kConsideredLength = 15;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -15,6 +15,6 @@ std::string ExtractChapterVerse(std::string_view reference) {
   const std::size_t colon = considered.find(':');
   // end is one past the last position looked at, walking towards the start.
   std::size_t end = colon == std::string_view::npos ? considered.size() : colon;
-  while (end > 0 && IsDigit(considered[end - 1])) --end;
+  while (end > 0 && IsDecimalDigit(considered[end - 1])) --end;
   return std::string(considered.substr(end));
 }

@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "questions/RegularFile.h"
 #include "refbuild/REFBUILD.h"
 #include "shell/windowing/BusyCursor.h"
 #include "shell/windowing/Cursor.h"
@@ -24,16 +23,14 @@ constexpr char kTableTitle[] = "ROZOZADA response";
 constexpr char kReadTitle[] = "TQVREApp response";
 
 // Opens the table file for reading, locked against every other opener; -1 when it cannot be
-// opened. Only a regular file counts (O_NONBLOCK keeps a FIFO of that name from blocking).
+// opened. Only a regular file counts.
 int OpenForReading() {
   std::error_code error;
   const std::filesystem::path directory = std::filesystem::current_path(error);
   if (error) return -1;
-  const std::filesystem::path path = directory / kTableFileName;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = OpenRegularFile((directory / kTableFileName).string());
   if (fd < 0) return -1;
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return -1;
   }

@@ -10,11 +10,11 @@
 #include <limits>
 #include <vector>
 
-#include <fcntl.h>
 #include <mspack.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "questions/RegularFile.h"
 #include "shell/windowing/MessageBox.h"
 
 namespace {
@@ -51,12 +51,10 @@ std::int32_t ResolveDestination(const std::string& destination, std::filesystem:
   return error ? kCopyDestinationInvalid : 0;
 }
 
-// The source, open for reading; closed when it goes. Opening does not wait on a pipe, which
-// is then refused with every other file that is not a regular one.
+// The source, open for reading when it is a regular file; closed when it goes.
 class SourceFile {
  public:
-  explicit SourceFile(const std::string& path)
-      : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+  explicit SourceFile(const std::string& path) : fd(OpenRegularFile(path)) {}
   ~SourceFile() {
     if (fd >= 0) ::close(fd);
   }
@@ -285,10 +283,7 @@ std::string CopyErrorText(std::int32_t code) {
 std::int32_t CopyExpandFile(const std::string& source, const std::string& destination) {
   SourceFile input(source);
   struct stat status {};
-  if (input.Descriptor() < 0 || ::fstat(input.Descriptor(), &status) != 0 ||
-      !S_ISREG(status.st_mode)) {
-    return kCopySourceInvalid;
-  }
+  if (input.Descriptor() < 0 || ::fstat(input.Descriptor(), &status) != 0) return kCopySourceInvalid;
 
   std::array<unsigned char, kSzddHeaderSize> header{};
   const ssize_t headerBytes = ::pread(input.Descriptor(), header.data(), header.size(), 0);

@@ -15,8 +15,7 @@
 #include <QShortcut>
 
 #include "shell/windowing/DialogTemplate.h"
-#include "shell/windowing/EditCharacterFilter.h"
-#include "shell/windowing/Resources.h"
+#include "shell/windowing/EditTextRules.h"
 #include "shell/windowing/StandardIds.h"
 #include "shell/windowing/Utf8QString.h"
 #include "shell/windowing/WindowImpl.h"
@@ -108,11 +107,7 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
   baseUnitY = units.height();
 
   setWindowTitle(Utf8QString(dialogTemplate.caption));
-  Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-  if (dialogTemplate.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (dialogTemplate.style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
-  if (dialogTemplate.style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-  setWindowFlags(flags);
+  setWindowFlags(WindowFlagsOf(Qt::Dialog, dialogTemplate.style));
   setFixedSize(ToPixelsX(dialogTemplate.width), ToPixelsY(dialogTemplate.height));
 
   int groupStart = 0;
@@ -171,7 +166,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
         edit->setTabChangesFocus(true);
         // Without "want return" Enter pushes the default button and Ctrl+Enter breaks the line.
         edit->setProperty(kTakesEnterProperty, (control.style & ES_WANTRETURN) != 0);
-        InstallCharacterFilter(*edit);
+        InstallTextRules(*edit);
         edit->installEventFilter(this);
         connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
         return edit;
@@ -179,7 +174,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       auto* edit = new QLineEdit(this);
       edit->setReadOnly(control.style & ES_READONLY);
       edit->setMaxLength(32767);
-      InstallCharacterFilter(*edit);
+      InstallTextRules(*edit);
       edit->installEventFilter(this);
       connect(edit, &QLineEdit::textChanged, this, [this, id] { Notify(id, EN_CHANGE); });
       return edit;
@@ -230,7 +225,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       return new QGroupBox(text, this);
     case ControlKind::Icon: {
       auto* icon = new QLabel(this);
-      icon->setPixmap(QPixmap(QString::fromStdString(FindImageResource(control.text))));
+      icon->setPixmap(ProgramImage(control.text));
       return icon;
     }
   }
@@ -251,10 +246,6 @@ int DialogWidget::IdOf(const QWidget* control) const {
     }
   }
   return 0;
-}
-
-void DialogWidget::SetChecked(int id, bool checked) {
-  if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
 }
 
 void DialogWidget::ClickRadio(int id) {

@@ -22,8 +22,6 @@ class DialogWidget : public QDialog {
   int ToPixelsX(int dialogUnits) const { return dialogUnits * baseUnitX / 4; }
   int ToPixelsY(int dialogUnits) const { return dialogUnits * baseUnitY / 8; }
 
-  // Sets a radio button or check box as a button message does: no other button changes.
-  void SetChecked(int id, bool checked);
   // Closes the modal run with a result, bypassing the Cancel response.
   void Finish(int result) { QDialog::done(result); }
 

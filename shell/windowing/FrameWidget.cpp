@@ -4,10 +4,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include "shell/windowing/Resources.h"
 #include "shell/windowing/TPaintContext.h"
 #include "shell/windowing/WindowImpl.h"
-#include "shell/windowing/WindowStyles.h"
 
 struct PaintContextImpl {
   QPainter& painter;
@@ -47,15 +45,11 @@ FrameWidget::FrameWidget(WindowImpl& impl, unsigned style) : impl(impl) {
   WindowClass windowClass;
   impl.OwnerWindowClass(windowClass);
   if (!windowClass.iconName.empty()) {
-    setWindowIcon(QIcon(QString::fromStdString(FindImageResource(windowClass.iconName))));
+    setWindowIcon(QIcon(ProgramImage(windowClass.iconName)));
   }
   setCentralWidget(new ClientArea(impl, BackgroundColor(windowClass.background)));
 
-  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-  if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
-  if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-  setWindowFlags(flags);
+  setWindowFlags(WindowFlagsOf(Qt::Window, style));
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
@@ -88,13 +82,13 @@ void FrameWidget::FitOuterSize() {
 }
 
 int TPaintContext::ImageWidth(std::string_view name) const {
-  return QPixmap(QString::fromStdString(FindImageResource(name))).width();
+  return ProgramImage(name).width();
 }
 
 int TPaintContext::ImageHeight(std::string_view name) const {
-  return QPixmap(QString::fromStdString(FindImageResource(name))).height();
+  return ProgramImage(name).height();
 }
 
 void TPaintContext::DrawImage(std::string_view name, int x, int y) {
-  impl.painter.drawPixmap(x, y, QPixmap(QString::fromStdString(FindImageResource(name))));
+  impl.painter.drawPixmap(x, y, ProgramImage(name));
 }

@@ -8,10 +8,6 @@
 #include "shell/windowing/TWindow.h"
 #include "shell/windowing/WindowImpl.h"
 
-namespace {
-TApplication* current = nullptr;
-}
-
 // The Qt application, made here unless the process already has one.
 struct TApplication::QtApp {
   QtApp(int& argc, char** argv) {
@@ -24,16 +20,9 @@ struct TApplication::QtApp {
 };
 
 TApplication::TApplication(std::string_view name, int& argc, char** argv)
-    : name(name), qtApp(std::make_unique<QtApp>(argc, argv)) {
-  current = this;
-}
+    : name(name), qtApp(std::make_unique<QtApp>(argc, argv)) {}
 
-TApplication::~TApplication() {
-  mainWindow.reset();
-  if (current == this) current = nullptr;
-}
-
-TApplication* TApplication::Current() { return current; }
+TApplication::~TApplication() = default;
 
 int TApplication::Run() {
   InitApplication();

@@ -22,8 +22,6 @@ class TApplication {
   TWindow* MainWindow() const { return mainWindow.get(); }
   int Status = 0;
 
-  static TApplication* Current();
-
  protected:
   virtual void InitApplication();
   // Makes the main window, creates and shows it; status -3 when it cannot be created.
@@ -35,5 +33,5 @@ class TApplication {
   struct QtApp;
   std::string name;
   std::unique_ptr<QtApp> qtApp;
-  std::unique_ptr<TWindow> mainWindow;
+  std::unique_ptr<TWindow> mainWindow;  // after qtApp: it goes before the Qt application
 };

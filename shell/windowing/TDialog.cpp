@@ -9,6 +9,7 @@
 
 #include "shell/windowing/DialogTemplate.h"
 #include "shell/windowing/DialogWidget.h"
+#include "shell/windowing/EditTextRules.h"
 #include "shell/windowing/PlainTextContent.h"
 #include "shell/windowing/Resources.h"
 #include "shell/windowing/StandardIds.h"
@@ -18,77 +19,52 @@
 
 namespace {
 
-DialogWidget* WidgetOf(const TWindow& window) {
-  return static_cast<DialogWidget*>(window.Impl().widget.data());
+// A dialog object has its widget from construction to destruction.
+DialogWidget& WidgetOf(const TWindow& window) {
+  return *static_cast<DialogWidget*>(window.Impl().widget.data());
 }
 
-QListWidget* ListOf(const TWindow& window, int id) {
-  DialogWidget* widget = WidgetOf(window);
-  return widget != nullptr ? qobject_cast<QListWidget*>(widget->Control(id)) : nullptr;
+// The control of that id when it is of that kind, else null.
+template <class Control>
+Control* ControlOf(const TWindow& window, int id) {
+  return qobject_cast<Control*>(WidgetOf(window).Control(id));
 }
 
-QComboBox* ComboOf(const TWindow& window, int id) {
-  DialogWidget* widget = WidgetOf(window);
-  return widget != nullptr ? qobject_cast<QComboBox*>(widget->Control(id)) : nullptr;
-}
+QListWidget* ListOf(const TWindow& window, int id) { return ControlOf<QListWidget>(window, id); }
+QComboBox* ComboOf(const TWindow& window, int id) { return ControlOf<QComboBox>(window, id); }
 
 std::string Truncated(std::string bytes, std::size_t maxBytes) {
   if (bytes.size() > maxBytes) bytes.resize(maxBytes);
   return bytes;
 }
 
-// Multi-line edits have no length limit of their own: cut what goes beyond it.
-void LimitPlainText(QPlainTextEdit& edit, int maxCharacters) {
-  const bool limitedBefore = edit.property("qvrLimit").isValid();
-  edit.setProperty("qvrLimit", maxCharacters);
-  if (limitedBefore) return;
-  QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [&edit] {
-    const int limit = edit.property("qvrLimit").toInt();
-    const QString text = PlainTextContent(edit);
-    if (text.size() <= limit) return;
-    edit.setPlainText(text.left(limit));
-    QTextCursor cursor = edit.textCursor();
-    cursor.movePosition(QTextCursor::End);
-    edit.setTextCursor(cursor);
-  });
-}
-
 }  // namespace
 
-TDialog::TDialog(TWindow* parent, std::string_view templateName)
-    : TWindow(parent, ""), dialogTemplate(FindDialogTemplate(templateName)) {
+TDialog::TDialog(TWindow* parent, std::string_view templateName) : TWindow(parent, "") {
   static constexpr DialogTemplate kMissing{"", "", 0, 0, 100, 40, 0, {}};
-  if (dialogTemplate == nullptr) dialogTemplate = &kMissing;
+  const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName);
   QWidget* parentWidget = parent != nullptr ? parent->Impl().widget.data() : nullptr;
-  impl->Attach(new DialogWidget(*impl, *dialogTemplate, parentWidget));
+  impl->Attach(new DialogWidget(*impl, dialogTemplate != nullptr ? *dialogTemplate : kMissing,
+                                parentWidget));
 }
 
 TDialog::~TDialog() = default;
 
-int TDialog::Execute() {
-  DialogWidget* widget = WidgetOf(*this);
-  if (widget == nullptr) return IDCANCEL;
-  return widget->exec();
-}
+int TDialog::Execute() { return WidgetOf(*this).exec(); }
 
-void TDialog::CloseDialog(int result) {
-  if (DialogWidget* widget = WidgetOf(*this)) widget->Finish(result);
-}
+void TDialog::CloseDialog(int result) { WidgetOf(*this).Finish(result); }
 
-bool TDialog::IsRunning() const {
-  DialogWidget* widget = WidgetOf(*this);
-  return widget != nullptr && widget->isVisible();
-}
+bool TDialog::IsRunning() const { return WidgetOf(*this).isVisible(); }
 
 long TDialog::SendDlgItemMessage(int id, unsigned message, std::uint32_t wParam, std::int32_t) {
-  DialogWidget* widget = WidgetOf(*this);
-  auto* button = widget != nullptr ? qobject_cast<QAbstractButton*>(widget->Control(id)) : nullptr;
+  auto* button = ControlOf<QAbstractButton>(*this, id);
   if (button == nullptr) return 0;
   switch (message) {
     case BM_GETCHECK:
       return button->isChecked() ? 1 : 0;
     case BM_SETCHECK:
-      widget->SetChecked(id, wParam != 0);
+      // Only this button changes, whatever group it is in.
+      button->setChecked(wParam != 0);
       return 0;
     default:
       return 0;
@@ -96,8 +72,7 @@ long TDialog::SendDlgItemMessage(int id, unsigned message, std::uint32_t wParam,
 }
 
 std::string TDialog::GetDlgItemText(int id, std::size_t maxBytes) const {
-  DialogWidget* widget = WidgetOf(*this);
-  QWidget* control = widget != nullptr ? widget->Control(id) : nullptr;
+  QWidget* control = WidgetOf(*this).Control(id);
   QString text;
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
     text = line->text();
@@ -114,8 +89,7 @@ std::string TDialog::GetDlgItemText(int id, std::size_t maxBytes) const {
 }
 
 void TDialog::SetDlgItemText(int id, std::string_view bytes) {
-  DialogWidget* widget = WidgetOf(*this);
-  QWidget* control = widget != nullptr ? widget->Control(id) : nullptr;
+  QWidget* control = WidgetOf(*this).Control(id);
   const QString text = FromWindows1252(bytes);
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
     line->setText(text);
@@ -130,8 +104,7 @@ void TDialog::SetDlgItemText(int id, std::string_view bytes) {
 }
 
 void TDialog::LimitText(int id, int maxCharacters) {
-  DialogWidget* widget = WidgetOf(*this);
-  QWidget* control = widget != nullptr ? widget->Control(id) : nullptr;
+  QWidget* control = WidgetOf(*this).Control(id);
   if (auto* line = qobject_cast<QLineEdit*>(control)) {
     line->setMaxLength(maxCharacters);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
@@ -140,20 +113,12 @@ void TDialog::LimitText(int id, int maxCharacters) {
 }
 
 void TDialog::SetFocus(int id) {
-  DialogWidget* widget = WidgetOf(*this);
-  if (QWidget* control = widget != nullptr ? widget->Control(id) : nullptr) {
-    control->setFocus(Qt::OtherFocusReason);
-  }
+  if (QWidget* control = WidgetOf(*this).Control(id)) control->setFocus(Qt::OtherFocusReason);
 }
 
 int TDialog::FocusedControl() const {
-  DialogWidget* widget = WidgetOf(*this);
-  return widget != nullptr ? widget->IdOf(widget->focusWidget()) : 0;
-}
-
-bool TDialog::HasControl(int id) const {
-  DialogWidget* widget = WidgetOf(*this);
-  return widget != nullptr && widget->Control(id) != nullptr;
+  const DialogWidget& widget = WidgetOf(*this);
+  return widget.IdOf(widget.focusWidget());
 }
 
 int TDialog::AddString(int id, std::string_view text) {
@@ -168,18 +133,6 @@ int TDialog::AddString(int id, std::string_view text) {
     return combo->count() - 1;
   }
   return -1;
-}
-
-int TDialog::InsertString(int id, int index, std::string_view text) {
-  QListWidget* list = ListOf(*this, id);
-  if (list == nullptr || index < 0 || index > list->count()) return -1;
-  list->insertItem(index, FromWindows1252(text));
-  return index;
-}
-
-void TDialog::DeleteString(int id, int index) {
-  QListWidget* list = ListOf(*this, id);
-  if (list != nullptr && index >= 0 && index < list->count()) delete list->takeItem(index);
 }
 
 void TDialog::ReplaceString(int id, int index, std::string_view text) {
@@ -249,14 +202,11 @@ void TDialog::SetTabStops(int id, std::initializer_list<int> dialogUnits) {
   QListWidget* list = ListOf(*this, id);
   if (list == nullptr) return;
   std::vector<int> stops;
-  for (int units : dialogUnits) stops.push_back(WidgetOf(*this)->ToPixelsX(units));
+  for (int units : dialogUnits) stops.push_back(WidgetOf(*this).ToPixelsX(units));
   list->setItemDelegate(new TabStopDelegate(std::move(stops), list));
 }
 
-int TDialog::BaseUnitX() const {
-  DialogWidget* widget = WidgetOf(*this);
-  return widget != nullptr ? widget->BaseUnitX() : 0;
-}
+int TDialog::BaseUnitX() const { return WidgetOf(*this).BaseUnitX(); }
 
 void TDialog::Ok(TMessage&) { CloseDialog(IDOK); }
 

@@ -7,8 +7,6 @@
 
 #include "shell/windowing/TWindow.h"
 
-struct DialogTemplate;
-
 // A dialog built from its template: every control placed in dialog units and found by id.
 // The standard responses: control 1 (OK, Enter) closes with IDOK, control 2 (Cancel,
 // Escape, the system menu's Close) with IDCANCEL.
@@ -35,13 +33,11 @@ class TDialog : public TWindow {
   void SetFocus(int id);
   // Id of the control that has the keyboard focus, or 0.
   int FocusedControl() const;
-  bool HasControl(int id) const;
 
   // List box (and combo box) entries, by id; texts are Windows-1252 bytes.
   int AddString(int id, std::string_view text);
-  int InsertString(int id, int index, std::string_view text);
-  void DeleteString(int id, int index);
-  // Deletes an entry and inserts a new text at its place; the new entry is not selected.
+  // Rewrites an entry in place (as deleting it and inserting the new text there would); the
+  // entry is not selected afterwards.
   void ReplaceString(int id, int index, std::string_view text);
   int GetCount(int id) const;
   std::string GetString(int id, int index) const;
@@ -62,7 +58,4 @@ class TDialog : public TWindow {
   virtual void Ok(TMessage& message);
   virtual void Cancel(TMessage& message);
   void DefChildNotification(TMessage& message) override;
-
- private:
-  const DialogTemplate* dialogTemplate;
 };

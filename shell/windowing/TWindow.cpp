@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QShortcut>
@@ -11,6 +10,7 @@
 #include "shell/windowing/MenuBuilder.h"
 #include "shell/windowing/Resources.h"
 #include "shell/windowing/StandardIds.h"
+#include "shell/windowing/Utf8QString.h"
 #include "shell/windowing/WindowImpl.h"
 
 TWindow::TWindow(TWindow* parent, std::string_view title)
@@ -35,7 +35,6 @@ bool TWindow::Create() {
     BuildMenuBar(*menu, *frame->menuBar(), *impl);
   }
   frame->move(Attr.x, Attr.y);
-  frame->resize(Attr.width, Attr.height);
   return true;
 }
 
@@ -48,11 +47,7 @@ void TWindow::Show() {
 }
 
 void TWindow::CloseWindow() {
-  if (impl->widget) {
-    impl->widget->close();
-  } else if (CanClose()) {
-    QCoreApplication::quit();
-  }
+  if (impl->widget) impl->widget->close();
 }
 
 bool TWindow::CanClose() {
@@ -118,9 +113,7 @@ bool TWindow::LoadAccelerators(std::string_view name) {
   const AcceleratorTable* table = FindAcceleratorTable(name);
   if (table == nullptr || !impl->widget) return false;
   for (const AcceleratorTemplate& key : table->keys) {
-    auto* shortcut = new QShortcut(QKeySequence(QString::fromUtf8(key.keys.data(),
-                                                                  static_cast<qsizetype>(key.keys.size()))),
-                                   impl->widget);
+    auto* shortcut = new QShortcut(QKeySequence(Utf8QString(key.keys)), impl->widget);
     const unsigned command = key.command;
     QObject::connect(shortcut, &QShortcut::activated, impl->widget, [this, command] {
       TMessage message{WM_COMMAND, command, 0};
@@ -130,16 +123,26 @@ bool TWindow::LoadAccelerators(std::string_view name) {
   return true;
 }
 
+namespace {
+
+// The client area: a frame's own, below its menu bar, or the whole of any other window.
+const QWidget* ClientAreaOf(const WindowImpl& impl) {
+  if (auto* frame = qobject_cast<QMainWindow*>(impl.widget.data())) {
+    if (frame->centralWidget() != nullptr) return frame->centralWidget();
+  }
+  return impl.widget.data();
+}
+
+}  // namespace
+
 int TWindow::ClientWidth() const {
-  auto* frame = qobject_cast<QMainWindow*>(impl->widget.data());
-  if (frame != nullptr && frame->centralWidget() != nullptr) return frame->centralWidget()->width();
-  return impl->widget ? impl->widget->width() : 0;
+  const QWidget* client = ClientAreaOf(*impl);
+  return client != nullptr ? client->width() : 0;
 }
 
 int TWindow::ClientHeight() const {
-  auto* frame = qobject_cast<QMainWindow*>(impl->widget.data());
-  if (frame != nullptr && frame->centralWidget() != nullptr) return frame->centralWidget()->height();
-  return impl->widget ? impl->widget->height() : 0;
+  const QWidget* client = ClientAreaOf(*impl);
+  return client != nullptr ? client->height() : 0;
 }
 
 void TWindow::Respond(ResponseKind kind, unsigned key, Handler handler) {

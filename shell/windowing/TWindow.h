@@ -45,7 +45,7 @@ class TWindow {
   void Show();
 
   // Asks the window, through CanClose, and closes it when it agrees. Closing the main
-  // window ends the program's message loop.
+  // window ends the program's message loop. A window never created has nothing to close.
   void CloseWindow();
   // Whether the window may close; the default asks every child window.
   virtual bool CanClose();

@@ -2,8 +2,24 @@
 
 #include <QApplication>
 
+#include "shell/windowing/Resources.h"
+#include "shell/windowing/WindowStyles.h"
+
 namespace {
 constexpr const char* kOwnerProperty = "qvrWindowObject";
+}
+
+Qt::WindowFlags WindowFlagsOf(Qt::WindowType type, unsigned style) {
+  Qt::WindowFlags flags = type | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+QPixmap ProgramImage(std::string_view name) {
+  // QPixmap keeps what it loads in its cache, so painting loads no file twice.
+  return QPixmap(QString::fromStdString(FindImageResource(name)));
 }
 
 QEvent::Type PostedMessageEvent::EventType() {

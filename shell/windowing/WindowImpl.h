@@ -5,9 +5,12 @@
 #include <map>
 #include <memory>
 
+#include <string_view>
+
 #include <QAction>
 #include <QEvent>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,6 +33,13 @@ class MessageReceiver : public QObject {
  private:
   TWindow& window;
 };
+
+// The Qt window flags of a window or dialog with the given style: caption, and the system
+// menu and the minimize and maximize boxes it asks for.
+Qt::WindowFlags WindowFlagsOf(Qt::WindowType type, unsigned style);
+
+// A picture resource (bitmap or icon) by name; a null picture when there is none.
+QPixmap ProgramImage(std::string_view name);
 
 struct WindowImpl {
   explicit WindowImpl(TWindow& window);

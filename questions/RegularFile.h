@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Opens a regular file for reading: its descriptor, or -1 with errno set (EISDIR for a
+// folder, EINVAL for a pipe or device). The open never waits, so a named pipe cannot hang
+// the program.
+int OpenRegularFile(const std::string& path);
