@@ -13,8 +13,8 @@
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
 #include "shell/TMainWindow.h"
-#include "shell/windowing/MessageBox.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/MessageBox.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "reference/BookList.h"
 #include "reference/ExtractChapterVerse.h"
 #include "reference/ValidateReferences.h"
-#include "shell/windowing/Beep.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/Beep.h"
+#include "windowing/MessageBox.h"
 
 namespace {
 

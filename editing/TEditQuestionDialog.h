@@ -6,7 +6,7 @@
 
 #include "editing/FieldRule.h"
 #include "questions/QuestionFields.h"
-#include "shell/windowing/TDialog.h"
+#include "windowing/TDialog.h"
 
 class TQVREDataObj;
 

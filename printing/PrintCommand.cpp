@@ -10,8 +10,8 @@
 #include "printing/TPrintDialog.h"
 #include "questionlist/PrivateMessages.h"
 #include "questions/QuestionStore.h"
-#include "shell/windowing/BusyCursor.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/BusyCursor.h"
+#include "windowing/MessageBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "printing/PrintLayout.h"
 
-#include "shell/windowing/MessageBox.h"
+#include "windowing/MessageBox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPrintDialog>
 
 #include "printing/PrinterContext.h"
-#include "shell/windowing/WindowImpl.h"
+#include "windowing/WindowImpl.h"
 
 namespace {
 

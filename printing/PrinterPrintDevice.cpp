@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 
 #include "printing/PrinterContext.h"
-#include "shell/windowing/Windows1252.h"
+#include "windowing/Windows1252.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "printing/PrintSetup.h"
 #include "questionlist/PrivateMessages.h"
 #include "reference/DecimalValue.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/MessageBox.h"
 
 namespace {
 

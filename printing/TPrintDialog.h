@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/windowing/TDialog.h"
+#include "windowing/TDialog.h"
 
 // The print request dialog: the range of positions (all, or from one box to the other), the
 // print style and the printer setup. It fills its controls when the main window relays

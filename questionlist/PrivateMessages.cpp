@@ -1,6 +1,6 @@
 #include "questionlist/PrivateMessages.h"
 
-#include "shell/windowing/MessageBox.h"
+#include "windowing/MessageBox.h"
 
 TWindow* FocusWindowOr(TWindow* parent) {
   TWindow* focusWindow = ActiveWindow();

@@ -8,8 +8,8 @@
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
-#include "shell/windowing/MessageBox.h"
-#include "shell/windowing/Utf8Text.h"
+#include "windowing/MessageBox.h"
+#include "windowing/Utf8Text.h"
 
 namespace {
 

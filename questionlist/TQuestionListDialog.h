@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "shell/windowing/TDialog.h"
+#include "windowing/TDialog.h"
 
 class TQuestionFileLoader;
 

@@ -9,7 +9,7 @@
 #include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
-#include "shell/windowing/ErrorText.h"
+#include "windowing/ErrorText.h"
 
 namespace {
 

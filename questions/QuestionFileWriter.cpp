@@ -11,7 +11,7 @@
 #include "questions/QuestionLineWriter.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
-#include "shell/windowing/BusyCursor.h"
+#include "windowing/BusyCursor.h"
 
 namespace {
 

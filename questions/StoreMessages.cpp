@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/windowing/ErrorText.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/ErrorText.h"
+#include "windowing/MessageBox.h"
 
 void ShowStoreMessage(TWindow* owner, std::string_view text) {
   ShowMessageBox(owner, text, kStoreMessageTitle, MB_OK | MB_ICONQUESTION);

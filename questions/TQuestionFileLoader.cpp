@@ -12,7 +12,7 @@
 #include "questions/QuestionStore.h"
 #include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
-#include "shell/windowing/ErrorText.h"
+#include "windowing/ErrorText.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "refbuild/ReferenceTableFormat.h"
 #include "refbuild/VerseCounts.h"
-#include "shell/windowing/Cursor.h"
-#include "shell/windowing/ErrorText.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/Cursor.h"
+#include "windowing/ErrorText.h"
+#include "windowing/MessageBox.h"
 
 namespace {
 

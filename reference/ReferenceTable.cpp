@@ -10,10 +10,10 @@
 
 #include "questions/RegularFile.h"
 #include "refbuild/REFBUILD.h"
-#include "shell/windowing/BusyCursor.h"
-#include "shell/windowing/Cursor.h"
-#include "shell/windowing/ErrorText.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/BusyCursor.h"
+#include "windowing/Cursor.h"
+#include "windowing/ErrorText.h"
+#include "windowing/MessageBox.h"
 
 ReferenceTableWords ReferenceTable{};
 

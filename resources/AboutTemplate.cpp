@@ -1,6 +1,6 @@
 #include "resources/ProgramResources.h"
 
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

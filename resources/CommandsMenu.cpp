@@ -1,7 +1,7 @@
 #include "resources/ProgramResources.h"
 
 #include "shell/MenuCommands.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

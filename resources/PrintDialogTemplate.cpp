@@ -1,7 +1,7 @@
 #include "resources/ProgramResources.h"
 
 #include "printing/PrintDialogIds.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

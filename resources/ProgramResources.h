@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/windowing/Resources.h"
+#include "windowing/Resources.h"
 
 inline constexpr unsigned kFileFilterString = 513;
 // The built-in guide shown by Help.

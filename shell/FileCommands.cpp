@@ -7,10 +7,10 @@
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
-#include "shell/CopyExpandFile.h"
+#include "questions/CopyExpandFile.h"
 #include "shell/RunFileDialog.h"
-#include "shell/windowing/BusyCursor.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/BusyCursor.h"
+#include "windowing/MessageBox.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/windowing/FileDialog.h"
-#include "shell/windowing/MessageBox.h"
-#include "shell/windowing/Resources.h"
+#include "windowing/FileDialog.h"
+#include "windowing/MessageBox.h"
+#include "windowing/Resources.h"
 
 namespace {
 

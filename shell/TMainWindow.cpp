@@ -13,10 +13,10 @@
 #include "reference/ReferenceTable.h"
 #include "reference/ValidateReferences.h"
 #include "shell/MenuCommands.h"
-#include "shell/windowing/HelpViewer.h"
-#include "shell/windowing/MessageBox.h"
-#include "shell/windowing/TDialog.h"
-#include "shell/windowing/TPaintContext.h"
+#include "windowing/HelpViewer.h"
+#include "windowing/MessageBox.h"
+#include "windowing/TDialog.h"
+#include "windowing/TPaintContext.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/windowing/TWindow.h"
+#include "windowing/TWindow.h"
 
 // The main window: the menu "COMMANDS", the logo on the desktop-coloured background, the close
 // check, Help and About, the file commands, and the relay of the private dialog messages.

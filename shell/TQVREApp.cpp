@@ -3,7 +3,7 @@
 #include "reference/ReferenceTable.h"
 #include "resources/ProgramResources.h"
 #include "shell/TMainWindow.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/MessageBox.h"
 
 TQVREApp::TQVREApp(int& argc, char** argv) : TApplication("QVREApp", argc, argv) {
   InstallProgramResources();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/windowing/TApplication.h"
+#include "windowing/TApplication.h"
 
 // The editor's application object: after the main window is shown, loads the accelerators,
 // takes the logo and the help guide, and loads the reference table.

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "shell/windowing/Windows1252.h"
+#include "windowing/Windows1252.h"
 
 namespace fs = std::filesystem;
 

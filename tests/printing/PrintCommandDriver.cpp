@@ -11,7 +11,7 @@
 #include "questionlist/PrivateMessages.h"
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 #include "tests/support/RunWhen.h"
 
 namespace {

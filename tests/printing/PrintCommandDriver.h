@@ -10,7 +10,7 @@
 #include "printing/PrintJob.h"
 #include "printing/TPrintDialog.h"
 #include "shell/TMainWindow.h"
-#include "shell/windowing/Cursor.h"
+#include "windowing/Cursor.h"
 #include "tests/printing/RecordingPrintDevice.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"

@@ -16,7 +16,7 @@
 #include "printing/PrintSetup.h"
 #include "printing/PrinterContext.h"
 #include "questions/QuestionStore.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 #include "tests/printing/PdfText.h"
 #include "tests/printing/PrintCommandDriver.h"
 #include "tests/support/DialogControls.h"

@@ -11,7 +11,7 @@
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
 #include "questionlist/PrivateMessages.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 #include "tests/printing/PrintCommandDriver.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"

@@ -12,7 +12,7 @@
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 #include "tests/support/RunWhen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "questions/QuestionStore.h"
-#include "shell/windowing/Cursor.h"
+#include "windowing/Cursor.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include "refbuild/REFBUILD.h"
 #include "reference/ReferenceTable.h"
-#include "shell/windowing/Cursor.h"
+#include "windowing/Cursor.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 bool LoadBuiltReferenceTable() {

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/windowing/Cursor.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/Cursor.h"
+#include "windowing/MessageBox.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 

@@ -5,7 +5,7 @@
 
 #include "questions/QuestionStore.h"
 #include "shell/MenuCommands.h"
-#include "shell/windowing/StandardIds.h"
+#include "windowing/StandardIds.h"
 #include "tests/shell/MainWindowFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "questions/QuestionFields.h"
 #include "shell/TMainWindow.h"
-#include "shell/windowing/FileDialog.h"
+#include "windowing/FileDialog.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 

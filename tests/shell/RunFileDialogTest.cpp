@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "resources/ProgramResources.h"
-#include "shell/windowing/FileDialog.h"
-#include "shell/windowing/MessageBox.h"
+#include "windowing/FileDialog.h"
+#include "windowing/MessageBox.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
 

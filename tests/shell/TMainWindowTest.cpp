@@ -14,9 +14,9 @@
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
 #include "shell/MenuCommands.h"
-#include "shell/windowing/HelpViewer.h"
-#include "shell/windowing/StandardIds.h"
-#include "shell/windowing/WindowImpl.h"
+#include "windowing/HelpViewer.h"
+#include "windowing/StandardIds.h"
+#include "windowing/WindowImpl.h"
 #include "tests/shell/MainWindowFixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shell/windowing/MessageBox.h"
-#include "shell/windowing/TWindow.h"
-#include "shell/windowing/WindowImpl.h"
+#include "windowing/MessageBox.h"
+#include "windowing/TWindow.h"
+#include "windowing/WindowImpl.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "shell/windowing/DialogWidget.h"
-#include "shell/windowing/TDialog.h"
-#include "shell/windowing/WindowImpl.h"
+#include "windowing/DialogWidget.h"
+#include "windowing/TDialog.h"
+#include "windowing/WindowImpl.h"
 
 namespace {
 

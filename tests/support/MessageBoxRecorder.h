@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "shell/windowing/MessageBox.h"
+#include "windowing/MessageBox.h"
 
 // Records every message box shown while it lives and answers each with the next scripted
 // button; a box without a scripted answer gets the first button of its style (OK or Yes).

@@ -1,7 +1,0 @@
-#include "shell/windowing/ErrorText.h"
-
-#include <cstring>
-
-std::string ErrorText(int errorNumber) {
-  return std::string(std::strerror(errorNumber)) + "\n";
-}

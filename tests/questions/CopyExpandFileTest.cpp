@@ -1,0 +1,234 @@
+#include "questions/CopyExpandFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "windowing/MessageBox.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string kMagic("SZDD\x88\xF0\x27\x33", 8);
+
+// Every byte value, in a pattern that does not repeat quickly, so both the copy and the
+// compressor see something other than runs.
+std::string MixedBytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) % 256);
+  return bytes;
+}
+
+// Question-file text: what backups hold, and what compresses well.
+std::string QuestionText(std::size_t lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines; ++i) {
+    text += "\"Who led Israel out of Egypt? (" + std::to_string(i) +
+            ")\",\"Moses\",\"Aaron\",\"Joshua\",\"Caleb\",\"A\",\"1\",\"C2\",\"3:10\"\r\n";
+  }
+  return text;
+}
+
+// Compresses bytes with the system's compressor; the result is the SZDD file's contents.
+std::string Compressed(const TempDir& dir, const std::string& bytes) {
+  dir.Write("plain.qbk", bytes);
+  const std::string command = std::string(MSCOMPRESS_PROGRAM) + " plain.qbk >/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::string compressed = dir.Read("plain.qbk_");
+  std::filesystem::remove(dir.File("plain.qbk"));
+  std::filesystem::remove(dir.File("plain.qbk_"));
+  EXPECT_EQ(compressed.substr(0, 8), kMagic);
+  return compressed;
+}
+
+// Compares file contents without printing them: they run to tens of kilobytes.
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto first = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  return ::testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
+                                       << " were expected, first difference at byte "
+                                       << (first.first - actual.begin());
+}
+
+std::vector<std::string> Names(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(CopyExpandFileTest, PlainFileReplacesTheDestinationByteForByte) {
+  TempDir dir;
+  const std::string source = MixedBytes(40000);
+  dir.Write("SEASON.QBK", source);
+  dir.Write("DEREZ.QUS", std::string(100000, 'x'));
+
+  EXPECT_EQ(CopyExpandFile(dir.File("SEASON.QBK"), dir.File("DEREZ.QUS")), 40000);
+  EXPECT_TRUE(SameBytes(dir.Read("DEREZ.QUS"), source));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "SEASON.QBK"}));
+}
+
+TEST(CopyExpandFileTest, CompressedFilesAreExpandedExactly) {
+  const std::vector<std::string> contents = {QuestionText(600), MixedBytes(50000), QuestionText(1)};
+  for (const std::string& original : contents) {
+    TempDir dir;
+    dir.Write("SEASON.QBK", Compressed(dir, original));
+    EXPECT_EQ(CopyExpandFile("SEASON.QBK", "DEREZ.QUS"), static_cast<std::int32_t>(original.size()));
+    EXPECT_TRUE(SameBytes(dir.Read("DEREZ.QUS"), original));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "SEASON.QBK"}));
+  }
+}
+
+TEST(CopyExpandFileTest, UnreadableSourceLeavesTheDestinationUntouched) {
+  TempDir dir;
+  dir.Write("DEREZ.QUS", "old questions\n");
+  std::filesystem::create_directory(dir.File("FOLDER.QBK"));
+  ASSERT_EQ(mkfifo(dir.File("PIPE.QBK").c_str(), 0600), 0);
+  for (const char* source : {"MISSING.QBK", "FOLDER.QBK", "PIPE.QBK", "/dev/zero"}) {
+    EXPECT_EQ(CopyExpandFile(source, "DEREZ.QUS"), kCopySourceInvalid) << source;
+  }
+  EXPECT_EQ(dir.Read("DEREZ.QUS"), "old questions\n");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "FOLDER.QBK", "PIPE.QBK"}));
+}
+
+// The expander itself takes any of these for a good file.
+TEST(CopyExpandFileTest, DamagedCompressedFileFailsAndKeepsTheOldDestination) {
+  TempDir dir;
+  const std::string original = QuestionText(600);
+  const std::string good = Compressed(dir, original);
+  std::string longerHeader = good;
+  longerHeader[10] = static_cast<char>(longerHeader[10] + 1);
+  std::string shorterHeader = good;
+  shorterHeader[10] = static_cast<char>(shorterHeader[10] - 1);
+  std::string otherMethod = good;
+  otherMethod[8] = 'B';
+  std::string hugeLength = good;
+  hugeLength.replace(10, 4, "\xFF\xFF\xFF\xFF", 4);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::int32_t result;
+  };
+  const std::vector<Case> cases = {
+      {"cut in half", good.substr(0, good.size() / 2), kCopyFormatInvalid},
+      {"last byte cut", good.substr(0, good.size() - 1), kCopyFormatInvalid},
+      {"cut in the header", good.substr(0, 11), kCopyFormatInvalid},
+      {"data beyond the length", good + good.substr(14, 200), kCopyFormatInvalid},
+      {"length one more", longerHeader, kCopyFormatInvalid},
+      {"length one less", shorterHeader, kCopyFormatInvalid},
+      {"unknown method", otherMethod, kCopyUnknownAlgorithm},
+      {"length beyond 32 bits signed", hugeLength, kCopyOutOfRange},
+  };
+  for (const Case& c : cases) {
+    dir.Write("SEASON.QBK", c.bytes);
+    dir.Write("DEREZ.QUS", "old questions\n");
+    EXPECT_EQ(CopyExpandFile("SEASON.QBK", "DEREZ.QUS"), c.result) << c.name;
+    EXPECT_EQ(dir.Read("DEREZ.QUS"), "old questions\n") << c.name;
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "SEASON.QBK"})) << c.name;
+  }
+}
+
+TEST(CopyExpandFileTest, DestinationThatCannotBeMadeIsRefused) {
+  TempDir dir;
+  dir.Write("SEASON.QBK", "questions\n");
+  dir.Write("FILE", "not a folder");
+  std::filesystem::create_directory(dir.File("DEREZ.QUS"));
+  ASSERT_EQ(mkfifo(dir.File("PIPE.QUS").c_str(), 0600), 0);
+  for (const char* destination : {"NOFOLDER/DEREZ.QUS", "FILE/DEREZ.QUS", "DEREZ.QUS", "PIPE.QUS"}) {
+    EXPECT_EQ(CopyExpandFile("SEASON.QBK", destination), kCopyDestinationInvalid) << destination;
+  }
+  EXPECT_EQ(dir.Read("FILE"), "not a folder");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("DEREZ.QUS")));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("PIPE.QUS")));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "FILE", "PIPE.QUS", "SEASON.QBK"}));
+}
+
+TEST(CopyExpandFileTest, LinkedDestinationReplacesTheFileItNamesWithItsMode) {
+  TempDir dir;
+  dir.Write("SEASON.QBK", "questions\n");
+  std::filesystem::create_directory(dir.File("bank"));
+  dir.Write("bank/REAL.QUS", "old questions\n");
+  std::filesystem::permissions(dir.File("bank/REAL.QUS"), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_write |
+                                                           std::filesystem::perms::group_read);
+  std::filesystem::create_symlink("bank/REAL.QUS", dir.File("DEREZ.QUS"));
+  EXPECT_EQ(CopyExpandFile("SEASON.QBK", "DEREZ.QUS"), 10);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("DEREZ.QUS")));
+  EXPECT_EQ(dir.Read("bank/REAL.QUS"), "questions\n");
+  EXPECT_EQ(std::filesystem::status(dir.File("bank/REAL.QUS")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "SEASON.QBK", "bank"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("bank")), {}), 1);
+}
+
+// A file size limit makes every write past it fail, as a full disk does.
+TEST(CopyExpandFileTest, FailedWriteKeepsTheOldDestination) {
+  TempDir dir;
+  const std::string original = QuestionText(600);
+  dir.Write("PLAIN.QBK", original);
+  dir.Write("PACKED.QBK", Compressed(dir, original));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  for (const char* source : {"PLAIN.QBK", "PACKED.QBK"}) {
+    dir.Write("DEREZ.QUS", "old questions\n");
+    EXPECT_EQ(CopyExpandFile(source, "DEREZ.QUS"), kCopyNoSpace) << source;
+    EXPECT_EQ(dir.Read("DEREZ.QUS"), "old questions\n") << source;
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "PACKED.QBK", "PLAIN.QBK"}));
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_DFL);
+}
+
+TEST(CopyExpandFileTest, EmptySourceGivesAnEmptyDestination) {
+  TempDir dir;
+  dir.Write("EMPTY.QBK", "");
+  dir.Write("DEREZ.QUS", "old questions\n");
+  EXPECT_EQ(CopyExpandFile("EMPTY.QBK", "DEREZ.QUS"), 0);
+  EXPECT_EQ(dir.Read("DEREZ.QUS"), "");
+}
+
+TEST(CopyExpandFileTest, ShowCopyErrorShowsTheTextOfTheCode) {
+  const std::vector<std::pair<std::int32_t, std::string>> cases = {
+      {-1, " Source filename invalid."},
+      {-2, " Destination filename invalid."},
+      {-3, " The source file format was not valid."},
+      {-4, " Insufficient space for the output file."},
+      {-5, " Insufficient memory for the copy operation."},
+      {-6, " Internal data structur error."},
+      {-7, " The input parameter is out of the allowable range."},
+      {-8, " Unknown compression algorithm on source file."},
+      {-9, " Unknown LZCOPY error."},
+      {-32768, " Unknown LZCOPY error."},
+  };
+  MessageBoxRecorder recorder;
+  int ownerStandIn = 0;
+  TWindow* owner = reinterpret_cast<TWindow*>(&ownerStandIn);
+  for (const auto& [code, text] : cases) ShowCopyError(code, owner);
+  ASSERT_EQ(recorder.Boxes().size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const MessageBoxRequest& box = recorder.Boxes()[i];
+    EXPECT_EQ(box.text, cases[i].second);
+    EXPECT_EQ(box.title, "LzCopy Error");
+    EXPECT_EQ(box.style, MB_OK | MB_ICONQUESTION);
+    EXPECT_EQ(box.kind, MessageBoxKind::Program);
+    EXPECT_EQ(box.owner, owner);
+  }
+}
+
+}  // namespace

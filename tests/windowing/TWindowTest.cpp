@@ -1,0 +1,133 @@
+#include "windowing/TWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include "windowing/StandardIds.h"
+#include "windowing/WindowImpl.h"
+#include "tests/windowing/TestResources.h"
+
+namespace {
+
+class RecordingWindow : public TWindow {
+ public:
+  RecordingWindow() : TWindow(nullptr, "Recorder") {
+    Attr = {50, 50, 300, 200, WS_OVERLAPPEDWINDOW, "MENU"};
+    Respond(ResponseKind::Command, 201, &RecordingWindow::HandleOpen);
+    Respond(ResponseKind::Message, 600, &RecordingWindow::HandleMessage);
+  }
+  bool CanClose() override {
+    ++closeChecks;
+    return allowClose;
+  }
+  std::vector<unsigned> defaults;
+  std::vector<std::string> handled;
+  int closeChecks = 0;
+  bool allowClose = false;
+
+ protected:
+  void DefWndProc(TMessage& message) override {
+    defaults.push_back(message.message == WM_COMMAND ? message.wParam : message.message);
+    TWindow::DefWndProc(message);
+  }
+
+ private:
+  void HandleOpen() { handled.push_back("open"); }
+  void HandleMessage(TMessage& message) { handled.push_back("message " + std::to_string(message.wParam)); }
+};
+
+QAction* MenuAction(RecordingWindow& window, unsigned command) {
+  return window.Impl().menuItems.at(command);
+}
+
+class TWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallTestResources(); }
+};
+
+TEST_F(TWindowTest, MenuItemsSendTheirCommandsAndKeepTheirInitialStates) {
+  RecordingWindow window;
+  ASSERT_TRUE(window.Create());
+  EXPECT_TRUE(window.IsMenuItemEnabled(201));
+  EXPECT_FALSE(window.IsMenuItemEnabled(202));
+  EXPECT_TRUE(window.IsMenuItemChecked(303));
+  EXPECT_EQ(MenuAction(window, 201)->text(), "&Open");
+
+  MenuAction(window, 201)->trigger();
+  MenuAction(window, 303)->trigger();
+  EXPECT_EQ(window.handled, std::vector<std::string>{"open"});
+  EXPECT_EQ(window.defaults, std::vector<unsigned>{303});
+  // Choosing a checked item leaves its mark to the program.
+  EXPECT_TRUE(window.IsMenuItemChecked(303));
+  EXPECT_TRUE(MenuAction(window, 303)->isChecked());
+  window.CheckMenuItem(303, false);
+  EXPECT_FALSE(MenuAction(window, 303)->isChecked());
+
+  window.EnableMenuItem(202, true);
+  EXPECT_TRUE(window.IsMenuItemEnabled(202));
+}
+
+TEST_F(TWindowTest, MenuAtTheRightEndSitsInTheCornerOfTheMenuBar) {
+  RecordingWindow window;
+  ASSERT_TRUE(window.Create());
+  auto* frame = static_cast<QMainWindow*>(window.Impl().widget.data());
+  auto* corner = qobject_cast<QMenuBar*>(frame->menuBar()->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(corner, nullptr);
+  ASSERT_EQ(corner->actions().size(), 1);
+  EXPECT_EQ(corner->actions().front()->text(), "&Help");
+  EXPECT_EQ(frame->menuBar()->actions().size(), 2);
+}
+
+TEST_F(TWindowTest, ExitCommandClosesOnlyWhenTheCloseCheckAgrees) {
+  RecordingWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  MenuAction(window, CM_EXIT)->trigger();
+  EXPECT_EQ(window.closeChecks, 1);
+  EXPECT_TRUE(window.Impl().widget->isVisible());
+  window.allowClose = true;
+  MenuAction(window, CM_EXIT)->trigger();
+  EXPECT_FALSE(window.Impl().widget->isVisible());
+}
+
+TEST_F(TWindowTest, MessagesGoToTheirResponseOrTheDefaultHandler) {
+  RecordingWindow window;
+  window.PostMessage(600, 9);
+  window.PostMessage(111, 5);
+  EXPECT_TRUE(window.handled.empty());
+  QApplication::processEvents();
+  EXPECT_EQ(window.handled, std::vector<std::string>{"message 9"});
+  EXPECT_EQ(window.defaults, std::vector<unsigned>{111});
+}
+
+TEST_F(TWindowTest, AcceleratorKeysSendCommandsThatNobodyAnswers) {
+  RecordingWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  ASSERT_TRUE(window.LoadAccelerators("keys"));
+  EXPECT_FALSE(window.LoadAccelerators("missing"));
+  QApplication::setActiveWindow(window.Impl().widget);
+  QTest::keyClick(window.Impl().widget->windowHandle(), Qt::Key_F3);
+  EXPECT_EQ(window.defaults, std::vector<unsigned>{24328});
+}
+
+TEST_F(TWindowTest, WindowShowsWithTheOuterSizeOfItsAttributesAndMaximizes) {
+  RecordingWindow window;
+  window.Attr.style = WS_OVERLAPPEDWINDOW & ~WS_THICKFRAME;
+  ASSERT_TRUE(window.Create());
+  window.Show();
+  QWidget* frame = window.Impl().widget;
+  EXPECT_EQ(frame->frameGeometry().size(), QSize(300, 200));
+  frame->showMaximized();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isMaximized());
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "windowing/ErrorText.h"
+
+#include <cstring>
+
+std::string ErrorText(int errorNumber) {
+  return std::string(std::strerror(errorNumber)) + "\n";
+}

@@ -1,0 +1,64 @@
+#include "windowing/MessageBox.h"
+
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "windowing/WindowImpl.h"
+
+namespace {
+
+MessageBoxResponder& Responder() {
+  static MessageBoxResponder responder;
+  return responder;
+}
+
+QMessageBox::Icon IconOf(unsigned style) {
+  switch (style & 0xF0) {
+    case MB_ICONSTOP: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+int RunBox(const MessageBoxRequest& request) {
+  if (Responder()) return Responder()(request);
+  if (qApp == nullptr) return IDCANCEL;
+
+  QWidget* parent = WindowImpl::ParentFor(request.owner);
+  QMessageBox box(IconOf(request.style), QString::fromUtf8(request.title),
+                  QString::fromUtf8(request.text), QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  struct Choice { QMessageBox::StandardButton button; int result; };
+  std::vector<Choice> choices = {{QMessageBox::Ok, IDOK}};
+  if ((request.style & 0x0F) == MB_YESNO) {
+    choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+  } else if ((request.style & 0x0F) == MB_YESNOCANCEL) {
+    choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+  }
+  for (const Choice& choice : choices) box.addButton(choice.button);
+  box.setDefaultButton(choices.front().button);
+  const auto pressed = box.exec();
+  for (const Choice& choice : choices) {
+    if (choice.button == pressed) return choice.result;
+  }
+  // Closed without a button: Cancel where there is one, else the only answer there is.
+  return (request.style & 0x0F) == MB_YESNO ? IDNO : (request.style & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+}
+
+}  // namespace
+
+int ShowMessageBox(TWindow* owner, std::string_view text, std::string_view title, unsigned style) {
+  return RunBox({owner, std::string(text), std::string(title), style, MessageBoxKind::Program});
+}
+
+int ShowPlainMessageBox(TWindow* owner, std::string_view text, std::string_view title,
+                        unsigned style) {
+  return RunBox({owner, std::string(text), std::string(title), style, MessageBoxKind::Plain});
+}
+
+void SetMessageBoxResponder(MessageBoxResponder responder) { Responder() = std::move(responder); }

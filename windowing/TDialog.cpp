@@ -1,0 +1,224 @@
+#include "windowing/TDialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "windowing/DialogTemplate.h"
+#include "windowing/DialogWidget.h"
+#include "windowing/EditTextRules.h"
+#include "windowing/PlainTextContent.h"
+#include "windowing/Resources.h"
+#include "windowing/StandardIds.h"
+#include "windowing/TabStopDelegate.h"
+#include "windowing/WindowImpl.h"
+#include "windowing/Windows1252.h"
+
+namespace {
+
+// A dialog object has its widget from construction to destruction.
+DialogWidget& WidgetOf(const TWindow& window) {
+  return *static_cast<DialogWidget*>(window.Impl().widget.data());
+}
+
+// The control of that id when it is of that kind, else null.
+template <class Control>
+Control* ControlOf(const TWindow& window, int id) {
+  return qobject_cast<Control*>(WidgetOf(window).Control(id));
+}
+
+QListWidget* ListOf(const TWindow& window, int id) { return ControlOf<QListWidget>(window, id); }
+QComboBox* ComboOf(const TWindow& window, int id) { return ControlOf<QComboBox>(window, id); }
+
+std::string Truncated(std::string bytes, std::size_t maxBytes) {
+  if (bytes.size() > maxBytes) bytes.resize(maxBytes);
+  return bytes;
+}
+
+}  // namespace
+
+TDialog::TDialog(TWindow* parent, std::string_view templateName) : TWindow(parent, "") {
+  static constexpr DialogTemplate kMissing{"", "", 0, 0, 100, 40, 0, {}};
+  const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName);
+  QWidget* parentWidget = parent != nullptr ? parent->Impl().widget.data() : nullptr;
+  impl->Attach(new DialogWidget(*impl, dialogTemplate != nullptr ? *dialogTemplate : kMissing,
+                                parentWidget));
+}
+
+TDialog::~TDialog() = default;
+
+int TDialog::Execute() { return WidgetOf(*this).exec(); }
+
+void TDialog::CloseDialog(int result) { WidgetOf(*this).Finish(result); }
+
+bool TDialog::IsRunning() const { return WidgetOf(*this).isVisible(); }
+
+long TDialog::SendDlgItemMessage(int id, unsigned message, std::uint32_t wParam, std::int32_t) {
+  auto* button = ControlOf<QAbstractButton>(*this, id);
+  if (button == nullptr) return 0;
+  switch (message) {
+    case BM_GETCHECK:
+      return button->isChecked() ? 1 : 0;
+    case BM_SETCHECK:
+      // Only this button changes, whatever group it is in.
+      button->setChecked(wParam != 0);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+std::string TDialog::GetDlgItemText(int id, std::size_t maxBytes) const {
+  QWidget* control = WidgetOf(*this).Control(id);
+  QString text;
+  if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    text = line->text();
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+    text = PlainTextContent(*plain);
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    text = combo->currentText();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    text = button->text();
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    text = label->text();
+  }
+  return Truncated(ToWindows1252(text), maxBytes);
+}
+
+void TDialog::SetDlgItemText(int id, std::string_view bytes) {
+  QWidget* control = WidgetOf(*this).Control(id);
+  const QString text = FromWindows1252(bytes);
+  if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    line->setText(text);
+    line->setCursorPosition(0);
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+    plain->setPlainText(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+  }
+}
+
+void TDialog::LimitText(int id, int maxCharacters) {
+  QWidget* control = WidgetOf(*this).Control(id);
+  if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    line->setMaxLength(maxCharacters);
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+    LimitPlainText(*plain, maxCharacters);
+  }
+}
+
+void TDialog::SetFocus(int id) {
+  if (QWidget* control = WidgetOf(*this).Control(id)) control->setFocus(Qt::OtherFocusReason);
+}
+
+int TDialog::FocusedControl() const {
+  const DialogWidget& widget = WidgetOf(*this);
+  return widget.IdOf(widget.focusWidget());
+}
+
+int TDialog::AddString(int id, std::string_view text) {
+  if (QListWidget* list = ListOf(*this, id)) {
+    list->addItem(FromWindows1252(text));
+    return list->count() - 1;
+  }
+  if (QComboBox* combo = ComboOf(*this, id)) {
+    const int current = combo->currentIndex();
+    combo->addItem(FromWindows1252(text));
+    combo->setCurrentIndex(current);
+    return combo->count() - 1;
+  }
+  return -1;
+}
+
+void TDialog::ReplaceString(int id, int index, std::string_view text) {
+  QListWidget* list = ListOf(*this, id);
+  if (list == nullptr || index < 0 || index >= list->count()) return;
+  QListWidgetItem* item = list->item(index);
+  item->setText(FromWindows1252(text));
+  item->setSelected(false);
+}
+
+int TDialog::GetCount(int id) const {
+  if (QListWidget* list = ListOf(*this, id)) return list->count();
+  if (QComboBox* combo = ComboOf(*this, id)) return combo->count();
+  return 0;
+}
+
+std::string TDialog::GetString(int id, int index) const {
+  if (QListWidget* list = ListOf(*this, id)) {
+    if (index >= 0 && index < list->count()) return ToWindows1252(list->item(index)->text());
+  }
+  if (QComboBox* combo = ComboOf(*this, id)) {
+    if (index >= 0 && index < combo->count()) return ToWindows1252(combo->itemText(index));
+  }
+  return {};
+}
+
+int TDialog::GetSelCount(int id) const {
+  QListWidget* list = ListOf(*this, id);
+  if (list == nullptr) return -1;
+  return static_cast<int>(list->selectionModel()->selectedRows().size());
+}
+
+bool TDialog::GetSel(int id, int index) const {
+  QListWidget* list = ListOf(*this, id);
+  return list != nullptr && index >= 0 && index < list->count() && list->item(index)->isSelected();
+}
+
+void TDialog::SetSel(int id, int index, bool selected) {
+  QListWidget* list = ListOf(*this, id);
+  if (list == nullptr) return;
+  if (index < 0) {
+    if (selected) {
+      list->selectAll();
+    } else {
+      list->clearSelection();
+    }
+  } else if (index < list->count()) {
+    list->item(index)->setSelected(selected);
+  }
+}
+
+int TDialog::GetCurSel(int id) const {
+  if (QComboBox* combo = ComboOf(*this, id)) return combo->currentIndex();
+  if (QListWidget* list = ListOf(*this, id)) return list->currentRow();
+  return -1;
+}
+
+void TDialog::SetCurSel(int id, int index) {
+  if (QComboBox* combo = ComboOf(*this, id)) {
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+  } else if (QListWidget* list = ListOf(*this, id)) {
+    list->setCurrentRow(index);
+  }
+}
+
+void TDialog::SetTabStops(int id, std::initializer_list<int> dialogUnits) {
+  QListWidget* list = ListOf(*this, id);
+  if (list == nullptr) return;
+  std::vector<int> stops;
+  for (int units : dialogUnits) stops.push_back(WidgetOf(*this).ToPixelsX(units));
+  list->setItemDelegate(new TabStopDelegate(std::move(stops), list));
+}
+
+int TDialog::BaseUnitX() const { return WidgetOf(*this).BaseUnitX(); }
+
+void TDialog::Ok(TMessage&) { CloseDialog(IDOK); }
+
+void TDialog::Cancel(TMessage&) { CloseDialog(IDCANCEL); }
+
+void TDialog::DefChildNotification(TMessage& message) {
+  const unsigned id = message.wParam & 0xFFFFu;
+  if (NotifyCode(message) == BN_CLICKED && id == IDOK) {
+    Ok(message);
+  } else if (NotifyCode(message) == BN_CLICKED && id == IDCANCEL) {
+    Cancel(message);
+  } else {
+    DefWndProc(message);
+  }
+}
