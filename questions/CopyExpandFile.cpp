@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/ReplacementFile.h"
 #include "questions/RegularFile.h"
 #include "windowing/MessageBox.h"
 
@@ -30,25 +30,6 @@ constexpr std::size_t kCopyBufferSize = 64 * 1024;
 // destination cannot be written where it was asked for.
 std::int32_t CreateFailure(int error) {
   return error == ENOSPC || error == EDQUOT ? kCopyNoSpace : kCopyDestinationInvalid;
-}
-
-// Where the copy goes and the mode it gets. An existing destination keeps its mode, and
-// through a link the file it names is replaced; a device, pipe or folder is refused.
-std::int32_t ResolveDestination(const std::string& destination, std::filesystem::path& target,
-                                mode_t& mode) {
-  target = destination;
-  struct stat existing {};
-  if (::stat(destination.c_str(), &existing) != 0) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-    return 0;
-  }
-  if (!S_ISREG(existing.st_mode)) return kCopyDestinationInvalid;
-  mode = existing.st_mode & 07777;
-  std::error_code error;
-  target = std::filesystem::canonical(destination, error);
-  return error ? kCopyDestinationInvalid : 0;
 }
 
 // The source, open for reading when it is a regular file; closed when it goes.
@@ -76,65 +57,29 @@ class SourceFile {
   int fd;
 };
 
-// The new file under construction beside the destination. It takes the destination's
-// place only through Commit; otherwise it is removed when it goes.
-class TemporaryCopy {
+// The new destination, written in blocks however small the pieces handed to it.
+class CopySink {
  public:
-  TemporaryCopy(const std::filesystem::path& destination, mode_t mode) : destination(destination) {
-    const std::string name = destination.string() + ".XXXXXX";
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-      error = errno;
-      return;
-    }
-    path = pattern.data();
-    ::fchmod(fd, mode);  // best effort: some file systems have no modes
-  }
-  ~TemporaryCopy() {
-    if (fd >= 0) ::close(fd);
-    if (!path.empty()) ::unlink(path.c_str());
-  }
-  TemporaryCopy(const TemporaryCopy&) = delete;
-  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+  explicit CopySink(ReplacementFile& file) : file(file) { buffer.reserve(kCopyBufferSize); }
 
-  bool IsOpen() const { return fd >= 0; }
-  int Error() const { return error; }
   std::int64_t Written() const { return written; }
 
-  bool Write(const void* buffer, std::size_t bytes) {
-    const char* next = static_cast<const char*>(buffer);
-    while (bytes > 0) {
-      const ssize_t put = ::write(fd, next, bytes);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) {
-        error = put < 0 ? errno : ENOSPC;
-        return false;
-      }
-      next += put;
-      bytes -= static_cast<std::size_t>(put);
-      written += put;
-    }
-    return true;
+  bool Write(const void* bytes, std::size_t count) {
+    const char* next = static_cast<const char*>(bytes);
+    buffer.insert(buffer.end(), next, next + count);
+    written += static_cast<std::int64_t>(count);
+    return buffer.size() < kCopyBufferSize || Flush();
   }
 
-  // Puts the finished copy in the destination's place: 0, or the code of the failure.
-  std::int32_t Commit() {
-    if (::fsync(fd) != 0) return kCopyNoSpace;
-    const int closing = fd;
-    fd = -1;
-    if (::close(closing) != 0) return kCopyNoSpace;
-    if (::rename(path.c_str(), destination.c_str()) != 0) return CreateFailure(errno);
-    path.clear();
-    return 0;
+  bool Flush() {
+    const bool done = file.Write(std::string_view(buffer.data(), buffer.size()));
+    buffer.clear();
+    return done;
   }
 
  private:
-  std::filesystem::path destination;
-  std::string path;
-  int fd = -1;
-  int error = 0;
+  ReplacementFile& file;
+  std::vector<char> buffer;
   std::int64_t written = 0;
 };
 
@@ -143,7 +88,7 @@ class TemporaryCopy {
 // for the expander's.
 struct ExpanderFile {
   SourceFile* source = nullptr;
-  TemporaryCopy* sink = nullptr;
+  CopySink* sink = nullptr;
   std::int64_t limit = 0;  // the header's length: the sink takes no byte beyond it
   bool readFailed = false;
   bool writeFailed = false;
@@ -229,7 +174,7 @@ std::int32_t CodeOfExpanderError(int error) {
   }
 }
 
-std::int32_t CopyPlain(SourceFile& source, TemporaryCopy& copy) {
+std::int32_t CopyPlain(SourceFile& source, CopySink& copy) {
   std::vector<char> buffer(kCopyBufferSize);
   for (;;) {
     const ssize_t got = source.Read(buffer.data(), buffer.size());
@@ -242,7 +187,7 @@ std::int32_t CopyPlain(SourceFile& source, TemporaryCopy& copy) {
 
 // libmspack takes input that ends early, or runs on, as a good file; only an output of
 // exactly the header's length counts as an expansion here.
-std::int32_t Expand(SourceFile& source, TemporaryCopy& copy, std::int64_t length) {
+std::int32_t Expand(SourceFile& source, CopySink& copy, std::int64_t length) {
   if (::lseek(source.Descriptor(), 0, SEEK_SET) != 0) return kCopyFormatInvalid;
   msszdd_decompressor* expander = mspack_create_szdd_decompressor(&handleSystem);
   if (expander == nullptr) return kCopyNoMemory;
@@ -301,18 +246,14 @@ std::int32_t CopyExpandFile(const std::string& source, const std::string& destin
     return kCopyOutOfRange;
   }
 
-  std::filesystem::path target;
-  mode_t mode = 0;
-  if (const std::int32_t refused = ResolveDestination(destination, target, mode); refused != 0) {
-    return refused;
-  }
-  TemporaryCopy copy(target, mode);
-  if (!copy.IsOpen()) return CreateFailure(copy.Error());
+  ReplacementFile file(destination);
+  if (!file.IsOpen()) return CreateFailure(file.Error());
+  CopySink copy(file);
   const std::int32_t failure = compressed ? Expand(input, copy, length) : CopyPlain(input, copy);
   if (failure != 0) return failure;
-  const std::int32_t size = static_cast<std::int32_t>(copy.Written());
-  if (const std::int32_t placed = copy.Commit(); placed != 0) return placed;
-  return size;
+  if (!copy.Flush() || !file.Finish()) return kCopyNoSpace;
+  if (!file.Replace()) return CreateFailure(file.Error());
+  return static_cast<std::int32_t>(copy.Written());
 }
 
 void ShowCopyError(std::int32_t code, TWindow* owner) {

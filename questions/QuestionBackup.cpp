@@ -1,11 +1,10 @@
 #include "questions/QuestionBackup.h"
 
 #include <cerrno>
-#include <cstdio>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "files/ReplacementFile.h"
 #include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
@@ -23,6 +22,13 @@ int RenameFailed(TWindow* owner, std::string_view text, int error, const std::st
   return error;
 }
 
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a {};
+  struct stat b {};
+  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
 std::string BackupPathOf(std::string_view path) {
@@ -36,31 +42,51 @@ std::string BackupPathOf(std::string_view path) {
   return backupPath;
 }
 
-int RenameToBackup(const std::string& oldPath, const std::string& newPath, TWindow* owner) {
-  struct stat oldStatus {};
-  struct stat newStatus {};
-  // rename() would replace an existing backup silently; it is deleted first instead, so
-  // that a backup that cannot be removed is reported. A missing old file leaves the
-  // backup alone.
-  if (lstat(newPath.c_str(), &newStatus) == 0 && lstat(oldPath.c_str(), &oldStatus) == 0) {
-    // A file that is its own backup is kept: deleting it would lose the file.
-    if (oldStatus.st_dev == newStatus.st_dev && oldStatus.st_ino == newStatus.st_ino) return 0;
-    if (unlink(newPath.c_str()) != 0) {
-      return RenameFailed(owner, kDeleteBackupErrorText, errno, oldPath, newPath);
-    }
-    if (std::rename(oldPath.c_str(), newPath.c_str()) != 0) {
-      return RenameFailed(owner, kRenameError2Text, errno, oldPath, newPath);
-    }
-    return 0;
+int RenameToBackup(const std::string& currentPath, const std::string& backupPath,
+                   ReplacementFile& newVersion, TWindow* owner) {
+  // The backup-to-be is another name of the current file until the new version is in place.
+  ReplacementFile backup(backupPath);
+  if (!backup.IsOpen()) {
+    const std::string_view text =
+        backup.Error() == EISDIR ? kDeleteBackupErrorText : kRenameError1Text;
+    return RenameFailed(owner, text, backup.Error(), currentPath, backupPath);
   }
-  if (std::rename(oldPath.c_str(), newPath.c_str()) != 0) {
-    return RenameFailed(owner, kRenameError1Text, errno, oldPath, newPath);
+  if (!backup.TakeContentsOf(currentPath)) {
+    return RenameFailed(owner, kRenameError1Text, backup.Error(), currentPath, backupPath);
+  }
+  if (!newVersion.MoveTo(currentPath)) {
+    return RenameFailed(owner, kRenameError2Text, newVersion.Error(), currentPath, backupPath);
+  }
+  if (!backup.MoveTo(backupPath)) {
+    const int error = backup.Error();
+    // The current version goes back to its name; the older backup was never touched.
+    backup.MoveTo(currentPath);
+    const std::string_view text = backup.TargetExisted() ? kDeleteBackupErrorText : kRenameError1Text;
+    return RenameFailed(owner, text, error, currentPath, backupPath);
+  }
+  if (const int error = SyncFolderOf(currentPath); error != 0) {
+    ShowStoreError(owner, kRewriteErrorText, error);
+    return error;
   }
   return 0;
 }
 
 int SaveWithBackup(TWindow* owner) {
   const std::string path = CurrentFilePath();
-  if (RenameToBackup(path, BackupPathOf(path), owner) != 0) return 0;
-  return WriteQuestionFile(path, owner);
+  const std::string backupPath = BackupPathOf(path);
+  struct stat current {};
+  if (::stat(path.c_str(), &current) != 0) {
+    RenameFailed(owner, kRenameError1Text, errno, path, backupPath);
+    return 0;
+  }
+  // A file that is its own backup (a backup opened and saved) is simply replaced.
+  if (path == backupPath || SameFile(path, backupPath)) return WriteQuestionFile(path, owner);
+
+  ReplacementFile newVersion(path);
+  if (!newVersion.IsOpen()) {
+    ShowStoreMessage(owner, kOutputFileErrorText);
+    return 0;
+  }
+  if (!WriteQuestions(newVersion, owner)) return 0;
+  return RenameToBackup(newVersion.Target(), backupPath, newVersion, owner) == 0 ? 1 : 0;
 }

@@ -3,16 +3,22 @@
 #include <string>
 #include <string_view>
 
+class ReplacementFile;
 class TWindow;
 
 // path with the extension of its file name (from the last dot on, possibly empty)
 // replaced by ".qbk".
 std::string BackupPathOf(std::string_view path);
 
-// Renames oldPath to newPath, deleting a file already at newPath first. Gives 0 when
-// renamed, otherwise the error number (its message, owned by owner, has been shown).
-int RenameToBackup(const std::string& oldPath, const std::string& newPath, TWindow* owner);
+// Rotates a finished new version in: the file at currentPath becomes the backup at
+// backupPath (replacing an older one) and newVersion takes currentPath, with the folder
+// synced after. At every step both names hold a whole version; a failure leaves both as
+// they were. Gives 0 when done, otherwise the error number (its message, owned by owner,
+// has been shown).
+int RenameToBackup(const std::string& currentPath, const std::string& backupPath,
+                   ReplacementFile& newVersion, TWindow* owner);
 
-// Makes CurrentFilePath() its own backup, then writes the questions to it. Gives 1 when
-// done, 0 when not; when the rename fails nothing is written.
+// Writes the questions as the new version of CurrentFilePath(), keeping the version it
+// replaces as its backup. Gives 1 when done, 0 when not; after a failure the file and its
+// backup are as they were and the questions are still in memory.
 int SaveWithBackup(TWindow* owner);

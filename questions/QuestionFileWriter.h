@@ -2,10 +2,16 @@
 
 #include <string>
 
+class ReplacementFile;
 class TWindow;
 
-// Writes every question of TheQuestionList() not marked deleted to path, CR LF line ends,
-// holding an exclusive lock while the file is open; a lock held elsewhere counts as a file
-// that cannot be opened. Gives 1 when done, 0 when not (the message, owned by owner, has
-// been shown). The records stay in the list, deleted ones included.
+// Writes every question of TheQuestionList() not marked deleted to path, CR LF line ends.
+// The new file is written beside path and replaces it only once complete and synced, so a
+// failure leaves path as it was; a file locked elsewhere counts as one that cannot be
+// opened. Gives 1 when done, 0 when not (the message, owned by owner, has been shown). The
+// records stay in the list, deleted ones included.
 int WriteQuestionFile(const std::string& path, TWindow* owner);
+
+// Writes the questions into file and finishes it (synced, closed), with the busy cursor
+// shown meanwhile; false when a step fails (its message has been shown).
+bool WriteQuestions(ReplacementFile& file, TWindow* owner);

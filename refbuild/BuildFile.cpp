@@ -1,17 +1,13 @@
 #include "refbuild/REFBUILD.h"
 
 #include <array>
-#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "files/ReplacementFile.h"
 #include "refbuild/ReferenceTableFormat.h"
 #include "refbuild/VerseCounts.h"
 #include "windowing/Cursor.h"
@@ -48,41 +44,22 @@ std::array<unsigned char, kTableBytes> TableBytes() {
   return bytes;
 }
 
-// Opens the table file for writing, locked against every other opener, and cuts it to
-// length 0. A refused open leaves no new file behind and an existing one untouched.
-int OpenForWriting() {
+// The table file in the current directory; empty when there is no current directory.
+std::string TablePath() {
   std::error_code error;
   const std::filesystem::path directory = std::filesystem::current_path(error);
-  if (error) return -1;
-  const std::filesystem::path path = directory / kTableFileName;
-
-  // Without O_NONBLOCK a FIFO of that name would block the open.
-  constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK;
-  bool created = false;
-  int fd = open(path.c_str(), kFlags);
-  if (fd < 0 && errno == ENOENT) {
-    fd = open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
-    created = fd >= 0;
-  }
-  if (fd < 0) return -1;
-
-  struct stat status {};
-  const bool usable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                      flock(fd, LOCK_EX | LOCK_NB) == 0 && ftruncate(fd, 0) == 0;
-  if (!usable) {
-    if (created) unlink(path.c_str());
-    close(fd);
-    return -1;
-  }
-  return fd;
+  return error ? std::string() : (directory / kTableFileName).string();
 }
 
 }  // namespace
 
 extern "C" std::int16_t BUILDFILE() {
   FillTable();
-  const int fd = OpenForWriting();
-  if (fd < 0) {
+  const std::string path = TablePath();
+  // The new table is written beside the old one and replaces it only once complete, so a
+  // failed build leaves the previous table as it was.
+  ReplacementFile file(path.empty() ? std::string(kTableFileName) : path);
+  if (path.empty() || !file.IsOpen()) {
     ShowMessageBox(ActiveWindow(), "Something is wrong with the validation file.", kTitle,
                    MB_OK | MB_ICONQUESTION);
     return kBuildFileFailed;
@@ -92,21 +69,19 @@ extern "C" std::int16_t BUILDFILE() {
   SetCurrentCursor(CursorShape::Wait);
 
   const auto bytes = TableBytes();
-  if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+  if (!file.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
     ShowMessageBox(ActiveWindow(), "Write file error!", kTitle, MB_OK | MB_ICONQUESTION);
-    close(fd);
+    SetCurrentCursor(previousCursor);
+    return kBuildFileFailed;
+  }
+  if (!file.Finish() || !file.Replace()) {
+    ShowMessageBox(ActiveWindow(), "Write file error! --" + ErrorText(file.Error()), kTitle,
+                   MB_OK | MB_ICONQUESTION);
     SetCurrentCursor(previousCursor);
     return kBuildFileFailed;
   }
   ShowMessageBox(ActiveWindow(), "Validation file was successfully created/updated.", kTitle,
                  MB_OK | MB_ICONINFORMATION);
-
-  errno = 0;
-  if (close(fd) != 0) {
-    const int closeError = errno;
-    ShowMessageBox(ActiveWindow(), "Write file error! --" + ErrorText(closeError), kTitle,
-                   MB_OK | MB_ICONQUESTION);
-  }
   SetCurrentCursor(previousCursor);
   return kBuildFileWritten;
 }

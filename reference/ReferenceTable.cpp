@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "questions/RegularFile.h"
@@ -23,40 +24,42 @@ constexpr char kTableTitle[] = "ROZOZADA response";
 constexpr char kReadTitle[] = "TQVREApp response";
 
 // Opens the table file for reading, locked against every other opener; -1 when it cannot be
-// opened. Only a regular file counts.
+// opened. Only a regular file of exactly the table's size counts: a short or long file is
+// not a table (a build cut short by a full disk leaves one), and is treated as missing. A
+// file system without locks is read unlocked.
 int OpenForReading() {
   std::error_code error;
   const std::filesystem::path directory = std::filesystem::current_path(error);
   if (error) return -1;
   const int fd = OpenRegularFile((directory / kTableFileName).string());
   if (fd < 0) return -1;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  struct stat status {};
+  const bool lockedElsewhere = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (lockedElsewhere || fstat(fd, &status) != 0 ||
+      status.st_size != static_cast<off_t>(kTableBytes)) {
     close(fd);
     return -1;
   }
   return fd;
 }
 
-// Reads up to a whole table's bytes from the start of the file; the count read.
-std::size_t ReadTableBytes(int fd, unsigned char* bytes) {
+// Reads a whole table's bytes from the start of the file; false when fewer can be read.
+bool ReadTableBytes(int fd, unsigned char* bytes) {
   std::size_t count = 0;
   while (count < kTableBytes) {
     const ssize_t got = read(fd, bytes + count, kTableBytes - count);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got <= 0) return false;
     count += static_cast<std::size_t>(got);
   }
-  return count;
+  return true;
 }
 
-// Puts the bytes read over the start of the table, low byte of each word first; the bytes
-// not read leave the table as it was.
-void StoreTableBytes(const unsigned char* bytes, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    auto word = static_cast<std::uint16_t>(ReferenceTable[i / 2]);
-    const unsigned shift = i % 2 == 0 ? 0 : 8;
-    word = static_cast<std::uint16_t>((word & ~(0xFFu << shift)) | (unsigned{bytes[i]} << shift));
-    ReferenceTable[i / 2] = static_cast<std::int16_t>(word);
+// Puts the bytes into the table, low byte of each word first.
+void StoreTableBytes(const unsigned char* bytes) {
+  for (std::size_t word = 0; word < kTableWords; ++word) {
+    ReferenceTable[word] =
+        static_cast<std::int16_t>(unsigned{bytes[2 * word]} | unsigned{bytes[2 * word + 1]} << 8);
   }
 }
 
@@ -76,14 +79,13 @@ int LoadReferenceTable() {
 
   ShowBusyCursor();
   unsigned char bytes[kTableBytes];
-  const std::size_t count = ReadTableBytes(fd, bytes);
-  if (count == 0) {
+  if (!ReadTableBytes(fd, bytes)) {
     close(fd);
     ShowMessageBox(ActiveWindow(), "Read file error! --", kReadTitle, MB_OK | MB_ICONQUESTION);
     RestoreCursor();
     return 0;
   }
-  StoreTableBytes(bytes, count);
+  StoreTableBytes(bytes);
 
   errno = 0;
   if (close(fd) != 0) {

@@ -67,18 +67,8 @@ TEST_F(QuestionBackupTest, BackupThatCannotBeDeletedStopsTheSave) {
   EXPECT_EQ(dir.Read("quiz.qus"), "previous\r\n");
 }
 
-TEST_F(QuestionBackupTest, SecondRenameFailureIsReported) {
-  // A folder cannot become a file inside itself.
-  std::filesystem::create_directory(dir.Path() / "folder");
-  dir.Write("folder/old.qbk", "older");
-  EXPECT_EQ(RenameToBackup("folder", "folder/old.qbk", Owner()), EINVAL);
-  ExpectOneBox("Rename file error 2 --Invalid argument\n"
-               "\nOld name = folder\nNew name = folder/old.qbk");
-  EXPECT_FALSE(Exists("folder/old.qbk"));
-}
-
-// The file and its backup are one file when a backup is opened and saved: it is written
-// over, never deleted.
+// The file and its backup are one file when a backup is opened and saved: it is replaced,
+// never deleted.
 TEST_F(QuestionBackupTest, FileThatIsItsOwnBackupIsSaved) {
   CurrentFilePath() = "quiz.qbk";
   dir.Write("quiz.qbk", "previous\r\n");
@@ -87,9 +77,10 @@ TEST_F(QuestionBackupTest, FileThatIsItsOwnBackupIsSaved) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// A write that fails after the rename leaves the previous contents in the backup and the
-// questions in memory, so a second save can succeed.
-TEST_F(QuestionBackupTest, FailedWriteAfterRenameCanBeSavedAgain) {
+// A write that fails leaves the file and its backup as they were and the questions in
+// memory, so a second save can succeed.
+TEST_F(QuestionBackupTest, FailedWriteCanBeSavedAgain) {
+  dir.Write("quiz.qbk", "older\r\n");
   dir.Write("quiz.qus", "previous\r\n");
   rlimit limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -103,10 +94,24 @@ TEST_F(QuestionBackupTest, FailedWriteAfterRenameCanBeSavedAgain) {
 
   EXPECT_EQ(failed, 0);
   ExpectOneBox("Rewrite file error! --File too large\n");
-  EXPECT_EQ(dir.Read("quiz.qbk"), "previous\r\n");
+  EXPECT_EQ(dir.Read("quiz.qus"), "previous\r\n");
+  EXPECT_EQ(dir.Read("quiz.qbk"), "older\r\n");
   EXPECT_EQ(TheQuestionList().QuestionCount(), 1u);
   EXPECT_EQ(SaveWithBackup(Owner()), 1);
   EXPECT_EQ(dir.Read("quiz.qus"), kNewLine + "\r\n");
+  EXPECT_EQ(dir.Read("quiz.qbk"), "previous\r\n");
+}
+
+TEST_F(QuestionBackupTest, SaveKeepsTheModeOfTheFile) {
+  dir.Write("quiz.qus", "previous\r\n");
+  std::filesystem::permissions(dir.Path() / "quiz.qus", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_write);
+  ASSERT_EQ(SaveWithBackup(Owner()), 1);
+  for (const char* name : {"quiz.qus", "quiz.qbk"}) {
+    EXPECT_EQ(std::filesystem::status(dir.Path() / name).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "questions/QuestionFileWriter.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "questions/TQuestionFileLoader.h"
 #include "tests/questions/QuestionTestFields.h"
 #include "tests/questions/StoreFixture.h"
+#include "tests/support/InjectedFault.h"
 
 namespace {
 
@@ -101,20 +103,26 @@ TEST_F(QuestionFileWriterTest, FileLockedElsewhereIsNotTouched) {
   EXPECT_EQ(dir.Read("out.qus"), "being written elsewhere");
 }
 
-// /dev/full refuses every write with "no space". A short file fails as it is closed and
-// puts the cursor back; a failure while the lines go out leaves the cursor to the caller.
+// A disk that fills up. A short file fails as it is finished and puts the cursor back; a
+// failure while the lines go out leaves the cursor to the caller.
 TEST_F(QuestionFileWriterTest, WriteThatFailsIsReported) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   Append({"C1"});
-  EXPECT_EQ(WriteQuestionFile("/dev/full", Owner()), 0);
+  {
+    InjectedFault full(FileCall::Write, 1, ENOSPC);
+    EXPECT_EQ(WriteQuestionFile("out.qus", Owner()), 0);
+  }
   ExpectOneBox("Rewrite file error! --No space left on device\n");
   EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
 
   boxes.Clear();
   AppendMany(10000);
-  EXPECT_EQ(WriteQuestionFile("/dev/full", Owner()), 0);
+  {
+    InjectedFault full(FileCall::Write, 1, ENOSPC);
+    EXPECT_EQ(WriteQuestionFile("out.qus", Owner()), 0);
+  }
   ExpectOneBox("Rewrite file error! --No space left on device\n");
   EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 TEST_F(QuestionFileWriterTest, HundredThousandQuestionsSaveAndLoad) {

@@ -111,13 +111,12 @@ TEST_F(BuildFileTest, RewritesAnExistingFileWithTheSameBytes) {
   EXPECT_EQ(boxes.Boxes()[1].text, kSuccess);
 }
 
-TEST_F(BuildFileTest, ReportsSuccessAfterTheWriteWhileTheFileIsStillOpenAndLocked) {
+TEST_F(BuildFileTest, ReportsSuccessOnceTheWholeTableIsInPlace) {
   const std::filesystem::path path = dir.Path() / "QVREVAL.DTA";
   std::vector<std::string> seen;
   SetMessageBoxResponder([&](const MessageBoxRequest& request) {
     seen.push_back(request.text);
     EXPECT_EQ(std::filesystem::file_size(path), 20234u);
-    EXPECT_TRUE(LockedElsewhere(path));
     EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
     return IDOK;
   });
@@ -180,7 +179,8 @@ TEST_F(BuildFileTest, ARefusedOpenShowsOneBoxAndLeavesTheFileAlone) {
   }
 }
 
-// A file size limit makes the one write short; the child reports what it saw.
+// A file size limit makes the one write short; the child reports what it saw. No table is
+// left behind.
 TEST_F(BuildFileTest, AShortWriteIsReportedAsAFailure) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -193,7 +193,7 @@ TEST_F(BuildFileTest, AShortWriteIsReportedAsAFailure) {
                             boxes.Boxes()[0].text == "Write file error!" &&
                             boxes.Boxes()[0].title == kTitle &&
                             boxes.Boxes()[0].style == (MB_OK | MB_ICONQUESTION) &&
-                            !LockedElsewhere(dir.Path() / "QVREVAL.DTA") &&
+                            !std::filesystem::exists(dir.Path() / "QVREVAL.DTA") &&
                             CurrentCursor() == CursorShape::Arrow;
     _exit(asExpected ? 0 : 1);
   }
@@ -201,7 +201,7 @@ TEST_F(BuildFileTest, AShortWriteIsReportedAsAFailure) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(std::filesystem::file_size(dir.Path() / "QVREVAL.DTA"), 1000u);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_F(ReferenceTableTest, AMissingFileIsBuiltThenLoaded) {
   EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
 }
 
-TEST_F(ReferenceTableTest, APresentFileIsReadWordForWordUpToTheTableSize) {
-  const std::string bytes = PatternBytes(20234 + 100);
+TEST_F(ReferenceTableTest, APresentTableIsReadWordForWord) {
+  const std::string bytes = PatternBytes(20234);
   dir.Write(kFileName, bytes);
 
   EXPECT_EQ(LoadReferenceTable(), 1);
@@ -74,34 +74,24 @@ TEST_F(ReferenceTableTest, APresentFileIsReadWordForWordUpToTheTableSize) {
   EXPECT_EQ(CurrentCursor(), CursorShape::Wait);
 }
 
-TEST_F(ReferenceTableTest, AShortFileReplacesOnlyTheBytesItHolds) {
-  dir.Write(kFileName, PatternBytes(20234));
-  ASSERT_EQ(LoadReferenceTable(), 1);
-  dir.Write(kFileName, std::string("\x01\x00\x02\x00\x03", 5));
+// A file of any other size is not a table, however it came about: it is built anew, with
+// the boxes of a missing table, and the built table is loaded.
+TEST_F(ReferenceTableTest, AFileOfAnotherSizeIsRebuilt) {
+  for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{20233},
+                                 std::size_t{20235}, std::size_t{40468}}) {
+    SCOPED_TRACE(size);
+    TempDir caseDir;
+    MessageBoxRecorder caseBoxes;
+    ReferenceTable.fill(0);
+    caseDir.Write(kFileName, PatternBytes(size));
 
-  EXPECT_EQ(LoadReferenceTable(), 1);
-  EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_EQ(ReferenceTable[0], 1);
-  EXPECT_EQ(ReferenceTable[1], 2);
-  EXPECT_EQ(static_cast<std::uint16_t>(ReferenceTable[2]),
-            (static_cast<std::uint16_t>(PatternWord(2)) & 0xFF00) | 0x03);
-  for (std::size_t i = 3; i < ReferenceTable.size(); ++i) {
-    ASSERT_EQ(ReferenceTable[i], PatternWord(i)) << "word " << i;
+    EXPECT_EQ(LoadReferenceTable(), 1);
+    ASSERT_EQ(caseBoxes.Boxes().size(), 1u);
+    EXPECT_EQ(caseBoxes.Boxes()[0].text, kBuilt);
+    EXPECT_EQ(std::filesystem::file_size(caseDir.Path() / kFileName), 20234u);
+    EXPECT_EQ(ReferenceTable[1], 50);
+    EXPECT_EQ(ReferenceTable[9988], 21);
   }
-}
-
-TEST_F(ReferenceTableTest, AnEmptyFileIsAReadError) {
-  dir.Write(kFileName, "");
-
-  EXPECT_EQ(LoadReferenceTable(), 0);
-  ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].text, "Read file error! --");
-  EXPECT_EQ(boxes.Boxes()[0].title, "TQVREApp response");
-  EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONQUESTION);
-  EXPECT_EQ(boxes.Boxes()[0].owner, ActiveWindow());
-  EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
-  EXPECT_TRUE(TableIsZero());
-  EXPECT_EQ(dir.Read(kFileName), "");
 }
 
 // Each setup leaves the file impossible to open for REFBUILD and for the load alike.

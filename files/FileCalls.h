@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sys/types.h>
+
+// The file-system calls through which files are written and put in place. Tests replace
+// them to inject faults (a full disk, a failing sync, a refused rename).
+struct FileCalls {
+  int (*open)(const char* path, int flags, mode_t mode);
+  ssize_t (*write)(int fd, const void* bytes, size_t count);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+  int (*rename)(const char* from, const char* to);
+};
+
+// The calls in use; the system's own unless a test has replaced them.
+FileCalls& TheFileCalls();
+// The system's own calls.
+FileCalls SystemFileCalls();

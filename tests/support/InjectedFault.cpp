@@ -1,0 +1,63 @@
+#include "tests/support/InjectedFault.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include "files/FileCalls.h"
+
+namespace {
+
+struct Fault {
+  FileCall call = FileCall::Write;
+  int nth = 0;
+  int errorNumber = 0;
+  FaultAction action = FaultAction::Fail;
+  int calls = 0;
+};
+
+Fault fault;
+
+// Counts a call of kind; true when it is the one to fail (errno is then set).
+bool Strikes(FileCall kind) {
+  if (kind != fault.call) return false;
+  if (++fault.calls != fault.nth) return false;
+  if (fault.action == FaultAction::Kill) std::raise(SIGKILL);
+  errno = fault.errorNumber;
+  return true;
+}
+
+int Open(const char* path, int flags, mode_t mode) {
+  return Strikes(FileCall::Open) ? -1 : SystemFileCalls().open(path, flags, mode);
+}
+ssize_t Write(int fd, const void* bytes, size_t count) {
+  return Strikes(FileCall::Write) ? -1 : SystemFileCalls().write(fd, bytes, count);
+}
+int Fsync(int fd) { return Strikes(FileCall::Fsync) ? -1 : SystemFileCalls().fsync(fd); }
+int Close(int fd) {
+  // A failing close still releases the descriptor, as the system's does.
+  const bool strikes = Strikes(FileCall::Close);
+  const int result = SystemFileCalls().close(fd);
+  return strikes ? -1 : result;
+}
+int Linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  return Strikes(FileCall::Link) ? -1 : SystemFileCalls().linkat(fromFolder, from, toFolder, to, flags);
+}
+int Rename(const char* from, const char* to) {
+  return Strikes(FileCall::Rename) ? -1 : SystemFileCalls().rename(from, to);
+}
+
+}  // namespace
+
+InjectedFault::InjectedFault(FileCall call, int nth, int errorNumber, FaultAction action) {
+  fault = Fault{.call = call, .nth = nth, .errorNumber = errorNumber, .action = action};
+  TheFileCalls() = FileCalls{.open = Open,
+                             .write = Write,
+                             .fsync = Fsync,
+                             .close = Close,
+                             .linkat = Linkat,
+                             .rename = Rename};
+}
+
+InjectedFault::~InjectedFault() { TheFileCalls() = SystemFileCalls(); }
+
+int InjectedFault::Calls() const { return fault.calls; }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The file calls a fault can be put into.
+enum class FileCall { Open, Write, Fsync, Close, Link, Rename };
+
+// What the faulty call does: fail with an error number, or kill the process on the spot.
+enum class FaultAction { Fail, Kill };
+
+// While it lives, the nth call of one kind (counted from 1) fails with errorNumber or kills
+// the process; every other call goes to the system. An nth of 0 only counts the calls.
+class InjectedFault {
+ public:
+  InjectedFault(FileCall call, int nth, int errorNumber, FaultAction action = FaultAction::Fail);
+  ~InjectedFault();
+  InjectedFault(const InjectedFault&) = delete;
+  InjectedFault& operator=(const InjectedFault&) = delete;
+
+  // The calls of that kind made so far.
+  int Calls() const;
+};
