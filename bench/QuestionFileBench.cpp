@@ -1,5 +1,5 @@
-// Load and save of a 100,000-question file, each beside a plain stdio loop over the same
-// bytes, so the ratio can be read off one run.
+// Load of a 100,000-question file beside a plain loop over the same bytes, so the ratio can
+// be read off one run.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 
@@ -78,27 +77,6 @@ void FgetsSameBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(FgetsSameBytes)->Unit(benchmark::kMillisecond);
-
-void SaveQuestions(benchmark::State& state) {
-  CurrentFilePath() = Files().Input();
-  { TQuestionFileLoader loader(nullptr); }
-  const std::string path = Files().Output();
-  for (auto _ : state) {
-    if (WriteQuestionFile(path, nullptr) != 1) state.SkipWithError("write failed");
-  }
-  TheQuestionList().ClearQuestions();
-}
-BENCHMARK(SaveQuestions)->Unit(benchmark::kMillisecond);
-
-void FputsSameBytes(benchmark::State& state) {
-  const std::string path = Files().Output();
-  for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    for (const std::string& line : Files().Lines()) std::fputs(line.c_str(), file);
-    std::fclose(file);
-  }
-}
-BENCHMARK(FputsSameBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <mspack.h>
@@ -24,7 +25,7 @@ constexpr std::array<unsigned char, 8> kSzddMagic = {'S', 'Z', 'D', 'D', 0x88, 0
 constexpr std::size_t kSzddHeaderSize = 14;
 constexpr unsigned char kSzddMethodLz = 'A';
 constexpr std::int64_t kLargestResult = std::numeric_limits<std::int32_t>::max();
-constexpr std::size_t kCopyBufferSize = 64 * 1024;
+constexpr std::size_t kCopyBufferSize = 256 * 1024;
 
 // A failure to make or place a file: a full disk or quota says so, anything else means the
 // destination cannot be written where it was asked for.
@@ -57,30 +58,63 @@ class SourceFile {
   int fd;
 };
 
-// The new destination, written in blocks however small the pieces handed to it.
+// The new destination, written in blocks however small the pieces handed to it (the
+// expander hands over one byte at a time), taking no byte beyond its limit.
 class CopySink {
  public:
-  explicit CopySink(ReplacementFile& file) : file(file) { buffer.reserve(kCopyBufferSize); }
+  CopySink(ReplacementFile& file, std::int64_t limit)
+      : file(file), buffer(new char[kCopyBufferSize]), limit(limit) {
+    SetFastRoom();
+  }
 
-  std::int64_t Written() const { return written; }
+  std::int64_t Written() const { return flushed + static_cast<std::int64_t>(used); }
+  bool Overflowed() const { return overflowed; }
+
+  // One byte while the block has room well inside the limit; false, doing nothing, when not.
+  bool TryPutByte(char byte) {
+    if (used >= fastRoom) return false;
+    buffer[used++] = byte;
+    return true;
+  }
 
   bool Write(const void* bytes, std::size_t count) {
+    if (Written() + static_cast<std::int64_t>(count) > limit) {
+      overflowed = true;
+      return false;
+    }
     const char* next = static_cast<const char*>(bytes);
-    buffer.insert(buffer.end(), next, next + count);
-    written += static_cast<std::int64_t>(count);
-    return buffer.size() < kCopyBufferSize || Flush();
+    while (count > 0) {
+      const std::size_t room = std::min(count, kCopyBufferSize - used);
+      std::memcpy(buffer.get() + used, next, room);
+      used += room;
+      next += room;
+      count -= room;
+      if (used == kCopyBufferSize && !Flush()) return false;
+    }
+    return true;
   }
 
   bool Flush() {
-    const bool done = file.Write(std::string_view(buffer.data(), buffer.size()));
-    buffer.clear();
+    const bool done = file.Write(std::string_view(buffer.get(), used));
+    flushed += static_cast<std::int64_t>(used);
+    used = 0;
+    SetFastRoom();
     return done;
   }
 
  private:
+  void SetFastRoom() {
+    fastRoom = static_cast<std::size_t>(
+        std::min<std::int64_t>(kCopyBufferSize - 1, std::max<std::int64_t>(0, limit - flushed)));
+  }
+
   ReplacementFile& file;
-  std::vector<char> buffer;
-  std::int64_t written = 0;
+  std::unique_ptr<char[]> buffer;
+  std::int64_t limit;
+  std::int64_t flushed = 0;
+  std::size_t used = 0;
+  std::size_t fastRoom = 0;
+  bool overflowed = false;
 };
 
 // The expander's file handle, behind mspack's opaque one: the source it reads or the copy it
@@ -89,10 +123,8 @@ class CopySink {
 struct ExpanderFile {
   SourceFile* source = nullptr;
   CopySink* sink = nullptr;
-  std::int64_t limit = 0;  // the header's length: the sink takes no byte beyond it
   bool readFailed = false;
   bool writeFailed = false;
-  bool overflowed = false;
 };
 
 // The expander is handed our own handles in place of file names.
@@ -115,13 +147,13 @@ int ReadHandle(mspack_file* handle, void* buffer, int bytes) {
 
 int WriteHandle(mspack_file* handle, void* buffer, int bytes) {
   ExpanderFile* file = FileOf(handle);
-  if (file->sink == nullptr || bytes < 0) return -1;
-  if (file->sink->Written() + bytes > file->limit) {
-    file->overflowed = true;
-    return -1;
+  if (bytes == 1 && file->sink != nullptr &&
+      file->sink->TryPutByte(*static_cast<const char*>(buffer))) {
+    return 1;
   }
+  if (file->sink == nullptr || bytes < 0) return -1;
   if (!file->sink->Write(buffer, static_cast<std::size_t>(bytes))) {
-    file->writeFailed = true;
+    file->writeFailed = !file->sink->Overflowed();
     return -1;
   }
   return bytes;
@@ -192,7 +224,7 @@ std::int32_t Expand(SourceFile& source, CopySink& copy, std::int64_t length) {
   msszdd_decompressor* expander = mspack_create_szdd_decompressor(&handleSystem);
   if (expander == nullptr) return kCopyNoMemory;
   ExpanderFile input{.source = &source};
-  ExpanderFile output{.sink = &copy, .limit = length};
+  ExpanderFile output{.sink = &copy};
   int error = MSPACK_ERR_OK;
   msszddd_header* header = expander->open(expander, HandleName(input));
   if (header == nullptr) {
@@ -203,7 +235,7 @@ std::int32_t Expand(SourceFile& source, CopySink& copy, std::int64_t length) {
   }
   mspack_destroy_szdd_decompressor(expander);
 
-  if (input.readFailed || output.overflowed) return kCopyFormatInvalid;
+  if (input.readFailed || copy.Overflowed()) return kCopyFormatInvalid;
   if (output.writeFailed) return kCopyNoSpace;
   if (error != MSPACK_ERR_OK) return CodeOfExpanderError(error);
   return copy.Written() == length ? 0 : kCopyFormatInvalid;
@@ -248,7 +280,7 @@ std::int32_t CopyExpandFile(const std::string& source, const std::string& destin
 
   ReplacementFile file(destination);
   if (!file.IsOpen()) return CreateFailure(file.Error());
-  CopySink copy(file);
+  CopySink copy(file, compressed ? length : kLargestResult);
   const std::int32_t failure = compressed ? Expand(input, copy, length) : CopyPlain(input, copy);
   if (failure != 0) return failure;
   if (!copy.Flush() || !file.Finish()) return kCopyNoSpace;

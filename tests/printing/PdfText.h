@@ -17,5 +17,9 @@ std::optional<std::string> RunTool(const std::string& command);
 std::string Squeeze(const std::string& text);
 // The text of every page of a PDF, or nothing when it cannot be read (yet).
 std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pdf);
-// Checks that the PDF holds on each page exactly the pieces recorded for it, in order.
+// Checks that the PDF holds on each page exactly the pieces recorded for it, in order. Where
+// the PDF's text cannot be read back (a renderer that loses the font's character map), checks
+// instead that it has the recorded pages, each with ink where text was recorded.
 void ExpectPdfMatches(const std::filesystem::path& pdf, const RecordingPrintDevice& expected);
+// The count of dark pixels on each page of a PDF drawn at low resolution, or nothing.
+std::optional<std::vector<std::size_t>> PdfInkPerPage(const std::filesystem::path& pdf);

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -166,9 +168,24 @@ std::set<fs::path> PdfFilesIn(const std::vector<fs::path>& folders) {
   return files;
 }
 
+// Whether the queue prints into PDF files through cups-pdf, and so never onto paper.
+bool IsCupsPdfQueue(const std::string& name) {
+  const bool plainName = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+  });
+  if (!plainName) return false;
+  const auto device = RunTool("lpstat -v " + name + " 2>/dev/null");
+  return device && device->find(": cups-pdf:") != std::string::npos;
+}
+
 TEST(StartPrintJob, PrintsOnDefaultPrinter) {
-  if (QPrinterInfo::defaultPrinter().isNull()) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull()) {
     GTEST_SKIP() << "No default printer; .ci/setup-printer makes a cups-pdf printer the default.";
+  }
+  if (!IsCupsPdfQueue(printer.printerName().toStdString())) {
+    GTEST_SKIP() << "The default printer " << printer.printerName().toStdString()
+                 << " is not a cups-pdf queue; a test never prints on a real printer.";
   }
   TempDir dir;
   const std::vector<fs::path> folders = CupsPdfFolders();

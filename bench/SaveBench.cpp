@@ -1,0 +1,122 @@
+// Save of 100,000 questions with its backup, beside a plain loop that writes the same bytes
+// in 256 KiB blocks, syncs the file, renames it and syncs the folder; and the restore of a
+// compressed backup of them, beside a plain durable copy of the expanded bytes.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
+#include "questions/CopyExpandFile.h"
+#include "questions/QuestionBackup.h"
+#include "questions/QuestionStore.h"
+
+namespace {
+
+constexpr int kQuestionCount = 100000;
+constexpr std::size_t kBlock = 256 * 1024;
+
+// A scratch directory, current while the benchmarks run, with the bank saved once in it.
+class BenchDir {
+ public:
+  BenchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qvr-save-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir = pattern;
+    std::filesystem::current_path(dir);
+    for (int n = 0; n < kQuestionCount; ++n) {
+      QuestionFields fields{};
+      const std::string padding(static_cast<std::size_t>(n * 7 % 60), 'x');
+      ("Question number " + std::to_string(n) + " about the text " + padding + "?")
+          .copy(fields.question, sizeof fields.question - 1);
+      for (char* answer : fields.answers) std::string("An answer").copy(answer, 9);
+      TheQuestionList().AppendQuestion(std::make_unique<TQVREDataObj>(fields));
+    }
+    CurrentFilePath() = "bank.qus";
+    std::ofstream("bank.qus") << "";
+    if (SaveWithBackup(nullptr) != 1) std::abort();
+    std::stringstream bytes;
+    bytes << std::ifstream("bank.qus", std::ios::binary).rdbuf();
+    saved = bytes.str();
+    if (std::system("mscompress bank.qus && mv bank.qus_ bank.sz") != 0) std::abort();
+  }
+  ~BenchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
+  const std::string& Saved() const { return saved; }
+
+ private:
+  std::filesystem::path dir;
+  std::string saved;
+};
+
+const BenchDir& Dir() {
+  static const BenchDir dir;
+  return dir;
+}
+
+// Writes bytes durably as path: a new file, synced, renamed over path, the folder synced.
+void WriteDurably(const char* bytes, std::size_t size, const char* path) {
+  const int fd = open("floor.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  for (std::size_t at = 0; at < size; at += kBlock) {
+    if (write(fd, bytes + at, std::min(kBlock, size - at)) < 0) std::abort();
+  }
+  if (fsync(fd) != 0 || close(fd) != 0 || std::rename("floor.tmp", path) != 0) std::abort();
+  const int folder = open(".", O_RDONLY | O_DIRECTORY);
+  fsync(folder);
+  close(folder);
+}
+
+void SaveWithBackupOf100k(benchmark::State& state) {
+  Dir();
+  for (auto _ : state) {
+    if (SaveWithBackup(nullptr) != 1) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(SaveWithBackupOf100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void WriteSyncRenameFloor(benchmark::State& state) {
+  const std::string& bytes = Dir().Saved();
+  for (auto _ : state) WriteDurably(bytes.data(), bytes.size(), "floor.qus");
+}
+BENCHMARK(WriteSyncRenameFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RestoreCompressedBackup(benchmark::State& state) {
+  Dir();
+  for (auto _ : state) {
+    if (CopyExpandFile("bank.sz", "DEREZ.QUS") <= 0) state.SkipWithError("restore failed");
+  }
+}
+BENCHMARK(RestoreCompressedBackup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CopyExpandedFloor(benchmark::State& state) {
+  Dir();
+  std::string buffer(kBlock, '\0');
+  for (auto _ : state) {
+    const int fd = open("bank.qus", O_RDONLY | O_CLOEXEC);
+    std::string bytes;
+    ssize_t got;
+    while ((got = read(fd, buffer.data(), buffer.size())) > 0) bytes.append(buffer.data(), got);
+    close(fd);
+    WriteDurably(bytes.data(), bytes.size(), "copy.qus");
+  }
+}
+BENCHMARK(CopyExpandedFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunWithRatios(argc, argv,
+                       {{"SaveWithBackupOf100k", "WriteSyncRenameFloor"},
+                        {"RestoreCompressedBackup", "CopyExpandedFloor"}});
+}
