@@ -44,7 +44,8 @@ int ReadSome(int fd, char* buffer, std::size_t count) {
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(const std::string& requested) : target(requested) {
+ReplacementFile::ReplacementFile(const std::string& requested, ReadOnlyTarget readOnly)
+    : target(requested) {
   struct stat existing {};
   if (::lstat(target.c_str(), &existing) == 0) {
     if (S_ISLNK(existing.st_mode)) {
@@ -63,6 +64,10 @@ ReplacementFile::ReplacementFile(const std::string& requested) : target(requeste
     }
     if (!S_ISREG(existing.st_mode)) {
       Fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+      return;
+    }
+    if (readOnly == ReadOnlyTarget::Refused && ::access(target.c_str(), W_OK) != 0) {
+      Fail(errno);
       return;
     }
     if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -13,10 +13,15 @@
 // target, which the next replacement of the same file removes.
 class ReplacementFile {
  public:
+  // Whether an existing target that this process may not write is refused, as writing over
+  // it would be, or replaced all the same (an old backup, which a save deletes).
+  enum class ReadOnlyTarget { Refused, Replaced };
+
   // Opens the new file for target. An existing target gives it its mode, owner and group;
   // through a symbolic link the file it names is replaced. A target that is not a regular
   // file, or a folder that cannot take the new file, leaves it closed with Error() set.
-  explicit ReplacementFile(const std::string& target);
+  explicit ReplacementFile(const std::string& target,
+                           ReadOnlyTarget readOnly = ReadOnlyTarget::Refused);
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;

@@ -45,7 +45,7 @@ std::string BackupPathOf(std::string_view path) {
 int RenameToBackup(const std::string& currentPath, const std::string& backupPath,
                    ReplacementFile& newVersion, TWindow* owner) {
   // The backup-to-be is another name of the current file until the new version is in place.
-  ReplacementFile backup(backupPath);
+  ReplacementFile backup(backupPath, ReplacementFile::ReadOnlyTarget::Replaced);
   if (!backup.IsOpen()) {
     const std::string_view text =
         backup.Error() == EISDIR ? kDeleteBackupErrorText : kRenameError1Text;
