@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kChapterVerseLength = 7;
 constexpr int kLevelCount = 4;
 constexpr char kNoLevelOfDeleted[] = "0";
 constexpr char kNoAnswerOfDeleted[] = "X";
@@ -43,7 +42,7 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
   SetField(working.question, input.question);
 
   const std::string_view chapterVerse =
-      std::string_view(input.chapterVerse).substr(0, kChapterVerseLength);
+      std::string_view(input.chapterVerse).substr(0, kSavedChapterVerseLength);
   SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
 

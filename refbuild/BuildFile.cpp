@@ -13,30 +13,17 @@
 #include <unistd.h>
 
 #include "refbuild/ReferenceTableFormat.h"
-#include "refbuild/VerseCounts.h"
+#include "refbuild/TableWords.h"
 #include "windowing/Cursor.h"
 #include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 
 namespace {
 
-static_assert(kBibleBookCount == kTableRows - 1, "one verse-count row per book");
-
 constexpr char kTitle[] = "REFBUILD message";
 
 // The table in file order, zero until the first run fills it.
 std::int16_t table[kTableWords];
-
-void FillTable() {
-  for (int book = 1; book <= kBibleBookCount; ++book) {
-    const auto verses = VerseCounts(book);
-    const std::size_t row = kTableColumns * static_cast<std::size_t>(book);
-    table[book] = static_cast<std::int16_t>(verses.size());
-    for (std::size_t chapter = 1; chapter <= verses.size(); ++chapter) {
-      table[row + chapter] = static_cast<std::int16_t>(verses[chapter - 1]);
-    }
-  }
-}
 
 std::array<unsigned char, kTableBytes> TableBytes() {
   std::array<unsigned char, kTableBytes> bytes{};
@@ -80,7 +67,7 @@ int OpenForWriting() {
 }  // namespace
 
 extern "C" std::int16_t BUILDFILE() {
-  FillTable();
+  FillTableWords(table);
   const int fd = OpenForWriting();
   if (fd < 0) {
     ShowMessageBox(ActiveWindow(), "Something is wrong with the validation file.", kTitle,
