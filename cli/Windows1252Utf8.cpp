@@ -1,5 +1,6 @@
 #include "cli/Windows1252Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -68,13 +69,15 @@ char32_t Windows1252CodePoint(unsigned char byte) {
 }
 
 void AppendUtf8(std::string_view windows1252, std::string& out) {
-  for (const char c : windows1252) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      AppendCodePoint(Windows1252CodePoint(byte), out);
-    }
+  const auto isHigh = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+  while (!windows1252.empty()) {
+    // Runs of ASCII, the bulk of any bank, go across whole.
+    const auto high = std::find_if(windows1252.begin(), windows1252.end(), isHigh);
+    const auto ascii = static_cast<std::size_t>(high - windows1252.begin());
+    out.append(windows1252.substr(0, ascii));
+    if (high == windows1252.end()) break;
+    AppendCodePoint(Windows1252CodePoint(static_cast<unsigned char>(*high)), out);
+    windows1252.remove_prefix(ascii + 1);
   }
 }
 

@@ -23,10 +23,19 @@ bool HasForbiddenCharacter(std::string_view text) {
 }  // namespace
 
 ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  if (text.find('\\') != std::string_view::npos) return ForbiddenCharacter::Backslash;
-  if (text.find('"') != std::string_view::npos) return ForbiddenCharacter::DoubleQuote;
-  if (text.find('\n') != std::string_view::npos) return ForbiddenCharacter::LineFeed;
-  return ForbiddenCharacter::None;
+  // One pass without early exit, which the compiler can vectorise: a bank checked whole
+  // runs this on every text of every question.
+  bool backslash = false;
+  bool quote = false;
+  bool lineFeed = false;
+  for (const char c : text) {
+    backslash |= c == '\\';
+    quote |= c == '"';
+    lineFeed |= c == '\n';
+  }
+  if (backslash) return ForbiddenCharacter::Backslash;
+  if (quote) return ForbiddenCharacter::DoubleQuote;
+  return lineFeed ? ForbiddenCharacter::LineFeed : ForbiddenCharacter::None;
 }
 
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
