@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kChapterVerseLength = 7;
 constexpr int kLevelCount = 4;
 constexpr char kNoLevelOfDeleted[] = "0";
 constexpr char kNoAnswerOfDeleted[] = "X";
@@ -24,10 +23,19 @@ bool HasForbiddenCharacter(std::string_view text) {
 }  // namespace
 
 ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  if (text.find('\\') != std::string_view::npos) return ForbiddenCharacter::Backslash;
-  if (text.find('"') != std::string_view::npos) return ForbiddenCharacter::DoubleQuote;
-  if (text.find('\n') != std::string_view::npos) return ForbiddenCharacter::LineFeed;
-  return ForbiddenCharacter::None;
+  // One pass without early exit, which the compiler can vectorise: a bank checked whole
+  // runs this on every text of every question.
+  bool backslash = false;
+  bool quote = false;
+  bool lineFeed = false;
+  for (const char c : text) {
+    backslash |= c == '\\';
+    quote |= c == '"';
+    lineFeed |= c == '\n';
+  }
+  if (backslash) return ForbiddenCharacter::Backslash;
+  if (quote) return ForbiddenCharacter::DoubleQuote;
+  return lineFeed ? ForbiddenCharacter::LineFeed : ForbiddenCharacter::None;
 }
 
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
@@ -43,7 +51,7 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
   SetField(working.question, input.question);
 
   const std::string_view chapterVerse =
-      std::string_view(input.chapterVerse).substr(0, kChapterVerseLength);
+      std::string_view(input.chapterVerse).substr(0, kSavedChapterVerseLength);
   SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,9 @@
 
 #include "editing/FieldRule.h"
 #include "questions/QuestionFields.h"
+
+// Characters of the chapter:verse text that Save keeps.
+inline constexpr std::size_t kSavedChapterVerseLength = 7;
 
 // What the edit dialog's controls hold when Save is pressed. Texts are Windows-1252 bytes,
 // taken whole: the rules cut them to the field widths themselves.

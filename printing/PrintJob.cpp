@@ -22,6 +22,15 @@ std::string ReadDefaultPrinter() {
   return QPrinterInfo::defaultPrinter().printerName().toStdString();
 }
 
+PrinterContextPtr MakeNamedPrinterContext(std::string_view name) {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  if (info.isNull()) return nullptr;
+  PrinterContextPtr context(new PrinterContext(info));
+  if (!context->printer.isValid()) return nullptr;
+  return context;
+}
+
 PrinterContextPtr MakePdfFileContext(std::string_view path) {
   PrinterContextPtr context(new PrinterContext());
   context->printer.setOutputFormat(QPrinter::PdfFormat);
@@ -35,10 +44,8 @@ std::unique_ptr<PrintDevice> StartPrintJob(PrinterContextPtr context) {
   if (!context) {
     const std::string name = ReadDefaultPrinter();
     if (name.empty()) return nullptr;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
-    if (info.isNull()) return nullptr;
-    context.reset(new PrinterContext(info));
-    if (!context->printer.isValid()) return nullptr;
+    context = MakeNamedPrinterContext(name);
+    if (!context) return nullptr;
   }
   context->printer.setDocName(QString::fromUtf8(kPrintJobName.data(),
                                                 static_cast<qsizetype>(kPrintJobName.size())));

@@ -15,10 +15,14 @@ struct PrinterContextDeleter {
 using PrinterContextPtr = std::unique_ptr<PrinterContext, PrinterContextDeleter>;
 
 inline constexpr std::string_view kPrintJobName = "QVREdit Print";
+inline constexpr std::string_view kPrintJobFailedText =
+    "Printer initialization routine failed.\nOr request was cancelled.";
 
 // The name of the system's default printer; empty when there is none.
 std::string ReadDefaultPrinter();
 
+// A context for the printer of that name; null when the system has no such printer.
+PrinterContextPtr MakeNamedPrinterContext(std::string_view name);
 // A context that prints into the PDF file at `path` (created or replaced when the job starts).
 PrinterContextPtr MakePdfFileContext(std::string_view path);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "printing/PrintDialogIds.h"
+#include "printing/PrintRange.h"
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
 #include "questionlist/PrivateMessages.h"
@@ -15,7 +16,6 @@ namespace {
 // A range box is read from this many characters only.
 constexpr std::size_t kRangeBoxCharacters = 5;
 
-constexpr const char* kEndBeforeStart = "End is less than the beginning - Cancelling print.";
 constexpr const char* kRequestErrorTitle = "Print Request Error";
 
 }  // namespace
@@ -72,18 +72,10 @@ void TPrintDialog::HandleOk(TMessage& message) {
   request.firstIndex = 0;
   request.lastIndex = 0;
   request.rangeEnd = RangeEnd::AtLastIndex;
-  if (!request.printAll) {
-    request.firstIndex = ReadRangeBox(kFirstPositionBox);
-    request.lastIndex = ReadRangeBox(kLastPositionBox);
-    if (request.lastIndex == 0) {
-      // Checked as position 32765, printed to the list's real end.
-      request.lastIndex = kEndOfListPosition;
-      request.rangeEnd = RangeEnd::AtEndOfList;
-    }
-    if (request.lastIndex < request.firstIndex) {
-      ShowMessageBox(this, kEndBeforeStart, kRequestErrorTitle, MB_OK | MB_ICONQUESTION);
-      return;
-    }
+  if (!request.printAll && !ChoosePrintRange(request, ReadRangeBox(kFirstPositionBox),
+                                           ReadRangeBox(kLastPositionBox))) {
+    ShowMessageBox(this, kEndBeforeStartText, kRequestErrorTitle, MB_OK | MB_ICONQUESTION);
+    return;
   }
   if (SendDlgItemMessage(kStyleKeyRadio, BM_GETCHECK) != 0) {
     request.printStyle = PrintStyle::QuestionAnswerKey;

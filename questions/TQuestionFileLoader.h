@@ -1,7 +1,5 @@
 #pragma once
 
-#include "questions/QuestionFields.h"
-
 class TWindow;
 
 // Constructing a loader loads the file named by CurrentFilePath() into TheQuestionList(),
@@ -18,9 +16,5 @@ class TQuestionFileLoader {
   bool Opened() const { return opened; }
 
  private:
-  // Reads every line of the open file; gives the error number that stopped it, or 0.
-  int ReadQuestions(int file);
-
-  QuestionFields fields;  // the line being read
   bool opened = false;
 };

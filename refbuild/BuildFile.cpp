@@ -9,30 +9,17 @@
 
 #include "files/ReplacementFile.h"
 #include "refbuild/ReferenceTableFormat.h"
-#include "refbuild/VerseCounts.h"
+#include "refbuild/TableWords.h"
 #include "windowing/Cursor.h"
 #include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 
 namespace {
 
-static_assert(kBibleBookCount == kTableRows - 1, "one verse-count row per book");
-
 constexpr char kTitle[] = "REFBUILD message";
 
 // The table in file order, zero until the first run fills it.
 std::int16_t table[kTableWords];
-
-void FillTable() {
-  for (int book = 1; book <= kBibleBookCount; ++book) {
-    const auto verses = VerseCounts(book);
-    const std::size_t row = kTableColumns * static_cast<std::size_t>(book);
-    table[book] = static_cast<std::int16_t>(verses.size());
-    for (std::size_t chapter = 1; chapter <= verses.size(); ++chapter) {
-      table[row + chapter] = static_cast<std::int16_t>(verses[chapter - 1]);
-    }
-  }
-}
 
 std::array<unsigned char, kTableBytes> TableBytes() {
   std::array<unsigned char, kTableBytes> bytes{};
@@ -54,7 +41,7 @@ std::string TablePath() {
 }  // namespace
 
 extern "C" std::int16_t BUILDFILE() {
-  FillTable();
+  FillTableWords(table);
   const std::string path = TablePath();
   // The new table is written beside the old one and replaces it only once complete, so a
   // failed build leaves the previous table as it was.

@@ -1,0 +1,90 @@
+// qvr check and qvr export of a 1,000,000-question bank beside the editor's own loader on the
+// same file, so the ratios can be read off one run. The commands run as the user runs them.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <benchmark/benchmark.h>
+
+#include "questions/QuestionStore.h"
+#include "questions/TQuestionFileLoader.h"
+
+namespace {
+
+constexpr std::size_t kQuestionCount = 1000000;
+
+// The sample bank repeated to a million questions in a scratch folder, removed at exit.
+class BenchFiles {
+ public:
+  BenchFiles() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qvr-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder = pattern;
+    std::ifstream sample(QVR_SAMPLE_BANK, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(sample, line);) lines.push_back(line + "\n");
+    if (lines.empty()) std::abort();
+    std::ofstream bank(Input(), std::ios::binary);
+    for (std::size_t n = 0; n < kQuestionCount; ++n) bank << lines[n % lines.size()];
+  }
+  ~BenchFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  std::string Input() const { return (folder / "bank.qus").string(); }
+  std::string Output() const { return (folder / "bank.csv").string(); }
+
+ private:
+  std::filesystem::path folder;
+};
+
+const BenchFiles& Files() {
+  static const BenchFiles files;
+  return files;
+}
+
+void RunQvr(benchmark::State& state, const std::string& arguments) {
+  const std::string command = std::string(QVR_PROGRAM) + " " + arguments;
+  for (auto _ : state) {
+    // check ends with 1 when it finds faults; anything else is a failure.
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError(command.c_str());
+  }
+}
+
+void LoadQuestions(benchmark::State& state) {
+  CurrentFilePath() = Files().Input();
+  for (auto _ : state) {
+    TQuestionFileLoader loader(nullptr);
+    benchmark::DoNotOptimize(TheQuestionList().QuestionCount());
+  }
+  if (TheQuestionList().QuestionCount() != kQuestionCount) state.SkipWithError("short load");
+  TheQuestionList().ClearQuestions();
+}
+BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond);
+
+void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().Input() + " >/dev/null"); }
+BENCHMARK(QvrCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().Input() + " >/dev/null"); }
+BENCHMARK(QvrExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same into a file, written whole and synced before it takes its name.
+void QvrExportToFile(benchmark::State& state) {
+  RunQvr(state, "export " + Files().Input() + " -o " + Files().Output());
+}
+BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void QvrExportJson(benchmark::State& state) {
+  RunQvr(state, "export --format json " + Files().Input() + " -o " + Files().Output());
+}
+BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

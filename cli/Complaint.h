@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+// One line on standard error, after the program's name.
+void Complain(std::string_view message);
+// One line naming the file and the C library's description of the error number.
+void ComplainAboutFile(std::string_view path, int errorNumber);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Called for each row of a CSV text with its values and its number, counted from 1.
+using CsvRowVisitor = std::function<void(const std::vector<std::string>& values, std::size_t row)>;
+
+// Reads RFC 4180 CSV, keeping every blank of every value. Gives an empty text when the whole
+// text was read, else the reason it stopped, which belongs to row `stoppedAt`.
+std::string ReadCsvRows(std::string_view text, const CsvRowVisitor& visit, std::size_t& stoppedAt);

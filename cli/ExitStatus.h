@@ -1,0 +1,8 @@
+#pragma once
+
+// What qvr ends with.
+enum class ExitStatus : int {
+  Success = 0,
+  FaultsFound = 1,
+  BadUsage = 2,  // also a file that cannot be read or written
+};

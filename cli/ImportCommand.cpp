@@ -1,0 +1,192 @@
+#include "cli/ImportCommand.h"
+
+#include <cerrno>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <strings.h>
+#include <unistd.h>
+
+#include "cli/Complaint.h"
+#include "cli/CsvRows.h"
+#include "cli/ImportedRow.h"
+#include "cli/Output.h"
+#include "cli/SaveCheck.h"
+#include "cli/Windows1252Utf8.h"
+#include "questions/QuestionLineWriter.h"
+#include "questions/RegularFile.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct ImportOptions {
+  std::string input;
+  std::string output;
+  bool skipBad = false;
+};
+
+// The whole of a file; the error number when it cannot be read.
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+  const int file = OpenRegularFile(path);
+  if (file < 0) return errno;
+  char buffer[64 * 1024];
+  int error = 0;
+  for (;;) {
+    const ssize_t got = read(file, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (close(file) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// Where each column stands in the rows, by the names of the header row.
+class ColumnPlaces {
+ public:
+  // A fault text when a name is unknown or twice there, or a column is missing.
+  std::string Read(const std::vector<std::string>& header) {
+    count = header.size();
+    for (std::size_t at = 0; at < header.size(); ++at) {
+      const std::optional<std::size_t> column = ColumnNamed(header[at]);
+      if (!column) return "unknown column \"" + header[at] + "\"";
+      if (places[*column]) return "column \"" + header[at] + "\" twice";
+      places[*column] = at;
+    }
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+      if (!places[column] && column != ColumnIndex(Column::Deleted)) {
+        return "no column \"" + std::string(kColumnNames[column]) + "\"";
+      }
+    }
+    return {};
+  }
+
+  // The row's values by column; a fault text when it has not one value a column.
+  std::string Take(const std::vector<std::string>& values, QuestionRow& row) const {
+    if (values.size() != count) {
+      return std::to_string(values.size()) + " values where the header names " +
+             std::to_string(count);
+    }
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+      row[column] = places[column] ? values[*places[column]] : std::string();
+    }
+    return {};
+  }
+
+ private:
+  static std::optional<std::size_t> ColumnNamed(std::string_view name) {
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+      const std::string_view known = kColumnNames[column];
+      if (name.size() == known.size() && strncasecmp(name.data(), known.data(), name.size()) == 0) {
+        return column;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::array<std::optional<std::size_t>, kColumnCount> places{};
+  std::size_t count = 0;
+};
+
+// The rows taken so far and the question file they make.
+struct ImportResult {
+  std::string lines;  // CR LF lines, as the editor's save writes them
+  std::size_t rows = 0;
+  std::size_t written = 0;
+  std::size_t deleted = 0;
+  std::size_t faulty = 0;
+  bool headerRead = false;
+};
+
+ExitStatus RunImport(const ImportOptions& options) {
+  std::string text;
+  if (const int error = ReadWholeFile(options.input, text); error != 0) {
+    ComplainAboutFile(options.input, error);
+    return ExitStatus::BadUsage;
+  }
+  std::string_view csv = text;
+  const bool byteOrderMark = csv.starts_with(kByteOrderMark);
+  if (byteOrderMark) csv.remove_prefix(kByteOrderMark.size());
+  const TextEncoding encoding =
+      byteOrderMark || IsUtf8(csv) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+
+  UseBuiltInReferenceTable();
+  SaveCheck save(Validation::On);
+  ColumnPlaces columns;
+  ImportResult result;
+  const auto fault = [&](std::size_t row, std::string_view message) {
+    ++result.faulty;
+    std::cout << options.input << ':' << row << ": " << message << '\n';
+  };
+  QuestionRow row;
+  QuestionFields record;
+  QuestionFields saved;
+  std::string line;
+  std::size_t stoppedAt = 0;
+  const std::string stopped = ReadCsvRows(csv, [&](const std::vector<std::string>& values, std::size_t number) {
+    if (number == 1) {
+      const std::string headerFault = columns.Read(values);
+      result.headerRead = headerFault.empty();
+      if (!result.headerRead) fault(number, headerFault);
+      return;
+    }
+    if (!result.headerRead) return;
+    ++result.rows;
+    std::string message = columns.Take(values, row);
+    if (message.empty()) message = QuestionOfRow(row, encoding, record);
+    if (message.empty()) {
+      const FieldRule rule = save.Check(record, saved);
+      if (rule != FieldRule::Accepted) message = FieldRuleMessage(rule);
+    }
+    if (!message.empty()) {
+      fault(number, message);
+    } else if (saved.deleted == kDeletedMark) {
+      ++result.deleted;  // Save leaves a deleted question out of the file
+    } else {
+      ComposeQuestionLine(saved, line);
+      line.insert(line.size() - 1, "\r");
+      result.lines += line;
+      ++result.written;
+    }
+  }, stoppedAt);
+  if (!stopped.empty()) fault(stoppedAt, stopped);
+  if (stoppedAt == 0 && !result.headerRead && result.faulty == 0) fault(1, "no header row");
+
+  std::cout << options.input << ": " << result.rows << (result.rows == 1 ? " row" : " rows");
+  if (result.faulty > 0 && (!options.skipBad || !result.headerRead || !stopped.empty())) {
+    std::cout << ", " << result.faulty << " faulty: nothing written\n";
+    return ExitStatus::FaultsFound;
+  }
+  Output out(options.output);
+  out.Write(result.lines);
+  if (!out.Commit()) {
+    std::cout << ": nothing written\n";
+    ComplainAboutFile(options.output, out.Error());
+    return ExitStatus::BadUsage;
+  }
+  std::cout << ", " << result.written << " written to " << options.output;
+  if (result.deleted > 0) std::cout << ", " << result.deleted << " deleted left out";
+  if (result.faulty > 0) std::cout << ", " << result.faulty << " faulty left out";
+  std::cout << '\n';
+  return result.faulty > 0 ? ExitStatus::FaultsFound : ExitStatus::Success;
+}
+
+}  // namespace
+
+void AddImportCommand(CLI::App& app, ExitStatus& status) {
+  auto options = std::make_shared<ImportOptions>();
+  CLI::App* command = app.add_subcommand(
+      "import", "Make a question file from CSV rows named by a header row (UTF-8, with or "
+                "without a BOM, or Windows-1252). Every row goes through the field rules; "
+                "while any row is faulty nothing is written.");
+  command->add_option("IN", options->input, "CSV file with the columns that export writes")
+      ->required();
+  command->add_option("-o,--output", options->output, "question file to write")->required();
+  command->add_flag("--skip-bad", options->skipBad, "write the good rows, leaving the faulty out");
+  command->callback([options, &status] { status = RunImport(*options); });
+}

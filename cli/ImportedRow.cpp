@@ -1,0 +1,117 @@
+#include "cli/ImportedRow.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include <strings.h>
+
+#include "cli/Windows1252Utf8.h"
+#include "editing/FieldRule.h"
+#include "editing/QuestionFieldRules.h"
+#include "reference/BookList.h"
+#include "reference/ExtractChapterVerse.h"
+
+namespace {
+
+// The level names of the edit dialog's buttons, Single "1" to Home Run "4".
+constexpr std::array<std::string_view, 4> kLevelNames = {"Single", "Double", "Triple", "Home Run"};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string_view LevelDigit(std::string_view value) {
+  static constexpr std::array<std::string_view, 4> kDigits = {"1", "2", "3", "4"};
+  for (std::size_t i = 0; i < kDigits.size(); ++i) {
+    if (value == kDigits[i] || SameLetters(value, kLevelNames[i])) return kDigits[i];
+  }
+  return {};
+}
+
+std::string_view AnswerLetter(std::string_view value) {
+  static constexpr std::array<std::string_view, kAnswerCount> kLetters = {"A", "B", "C", "D"};
+  for (std::string_view letter : kLetters) {
+    if (SameLetters(value, letter)) return letter;
+  }
+  return {};
+}
+
+std::string ColumnFault(Column column, std::string_view what) {
+  return "column \"" + std::string(kColumnNames[ColumnIndex(column)]) + "\": " + std::string(what);
+}
+
+// The value in Windows-1252, fitting a field of width N; a fault text when it does not.
+template <std::size_t N>
+std::string SetText(char (&field)[N], Column column, std::string_view value,
+                    TextEncoding encoding) {
+  std::string bytes(value);
+  if (encoding == TextEncoding::Utf8) {
+    Windows1252Conversion converted = ToWindows1252(value);
+    if (converted.unmapped) {
+      return ColumnFault(column, "character " + std::to_string(converted.position) + ", " +
+                                     CodePointName(*converted.unmapped) +
+                                     ", has no Windows-1252 form");
+    }
+    bytes = std::move(converted.bytes);
+  }
+  // A carriage return is dropped and a Ctrl-Z ends the file when the editor reads it; a NUL
+  // ends the field.
+  if (bytes.find('\r') != std::string::npos) {
+    return std::string(FieldRuleMessage(FieldRule::ForbiddenCharacter));
+  }
+  if (const std::size_t stop = bytes.find_first_of(std::string_view("\0\x1a", 2));
+      stop != std::string::npos) {
+    return ColumnFault(column, "character " + CodePointName(static_cast<unsigned char>(bytes[stop])) +
+                                   " cannot be kept in a question file");
+  }
+  if (bytes.size() > N - 1) {
+    return ColumnFault(column, std::to_string(bytes.size()) + " characters, more than the " +
+                                   std::to_string(N - 1) + " that fit");
+  }
+  SetField(field, bytes);
+  return {};
+}
+
+int BookNumberOf(std::string_view abbreviation) {
+  for (std::size_t i = 0; i < BookList.size(); ++i) {
+    if (SameLetters(BookList[i], abbreviation)) return static_cast<int>(i) + 1;
+  }
+  return kNoBook;
+}
+
+}  // namespace
+
+std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, QuestionFields& record) {
+  const auto value = [&row](Column column) -> std::string_view { return row[ColumnIndex(column)]; };
+  record = QuestionFields{};
+
+  const int book = BookNumberOf(value(Column::Book));
+  if (book != kNoBook) SetField(record.book, BookFieldText(book));
+  SetField(record.level, LevelDigit(value(Column::Level)));
+  SetField(record.answer, AnswerLetter(value(Column::Answer)));
+
+  std::string fault = SetText(record.reference, Column::Reference, value(Column::Reference), encoding);
+  if (fault.empty() &&
+      ExtractChapterVerse(FieldText(record.reference)).size() > kSavedChapterVerseLength) {
+    fault = ColumnFault(Column::Reference, "chapter and verse longer than " +
+                                               std::to_string(kSavedChapterVerseLength) +
+                                               " characters");
+  }
+  if (fault.empty()) {
+    fault = SetText(record.question, Column::Question, value(Column::Question), encoding);
+  }
+  for (std::size_t i = 0; i < kAnswerCount && fault.empty(); ++i) {
+    const auto column = static_cast<Column>(ColumnIndex(Column::AnswerA) + i);
+    fault = SetText(record.answers[i], column, value(column), encoding);
+  }
+  if (!fault.empty()) return fault;
+
+  const std::string_view deleted = value(Column::Deleted);
+  if (SameLetters(deleted, "Y")) {
+    record.deleted = kDeletedMark;
+  } else if (!deleted.empty() && !SameLetters(deleted, "N")) {
+    return ColumnFault(Column::Deleted, "\"" + std::string(deleted) + "\" is neither Y nor N");
+  }
+  return {};
+}

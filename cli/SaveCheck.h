@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editing/FieldRule.h"
+#include "editing/QuestionFieldRules.h"
+#include "questions/QuestionFields.h"
+
+enum class Validation { Off, On };
+
+// The edit dialog's Save for a question opened in it and saved unchanged: the dialog shows
+// the record's fields (the chapter and verse taken out of the reference), the Validate box
+// as given, and Save applies the field rules to what it shows.
+class SaveCheck {
+ public:
+  explicit SaveCheck(Validation validation);
+
+  // The rule Save gives; saved then holds the question as Save would store it.
+  FieldRule Check(const QuestionFields& record, QuestionFields& saved);
+
+ private:
+  QuestionInput input;  // kept, so its texts keep their storage from one question to the next
+};
+
+// Fills the reference table from the chapter and verse counts built into the program.
+void UseBuiltInReferenceTable();

@@ -1,0 +1,76 @@
+#include "questions/QuestionFileReader.h"
+
+#include <cerrno>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "questions/QuestionLineReader.h"
+
+namespace {
+
+constexpr std::size_t kReadSize = 64 * 1024;
+constexpr char kEndOfText = '\x1a';
+constexpr char kCarriageReturn = '\r';
+constexpr char kLineFeed = '\n';
+
+// Feeds text to the reader without its carriage returns; true when any character was fed.
+bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
+  bool fed = false;
+  while (!text.empty()) {
+    const std::size_t cr = text.find(kCarriageReturn);
+    const std::string_view piece = text.substr(0, cr);
+    if (!piece.empty()) {
+      reader.Feed(piece);
+      fed = true;
+    }
+    if (cr == std::string_view::npos) break;
+    text.remove_prefix(cr + 1);
+  }
+  return fed;
+}
+
+}  // namespace
+
+int ReadQuestionFile(int file, const QuestionVisitor& visit) {
+  QuestionFields fields;
+  QuestionLineReader reader(fields);
+  std::size_t line = 0;
+  bool lineOpen = false;  // part of a line has been read, its line feed not yet
+  const auto endLine = [&] {
+    reader.Finish();
+    visit(fields, ++line);
+    reader.Start();
+    lineOpen = false;
+  };
+  try {
+    std::vector<char> buffer(kReadSize);
+    bool endOfText = false;
+    while (!endOfText) {
+      const ssize_t got = read(file, buffer.data(), buffer.size());
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (got == 0) break;
+      std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
+      if (const std::size_t end = chunk.find(kEndOfText); end != std::string_view::npos) {
+        chunk = chunk.substr(0, end);
+        endOfText = true;
+      }
+      while (!chunk.empty()) {
+        const std::size_t lineEnd = chunk.find(kLineFeed);
+        if (FeedTextMode(reader, chunk.substr(0, lineEnd))) lineOpen = true;
+        if (lineEnd == std::string_view::npos) break;
+        endLine();
+        chunk.remove_prefix(lineEnd + 1);
+      }
+    }
+    if (lineOpen) endLine();
+  } catch (const std::bad_alloc&) {
+    return ENOMEM;
+  }
+  return 0;
+}

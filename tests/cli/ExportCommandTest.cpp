@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "tests/cli/QvrRun.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Windows-1252 bytes: é, the euro sign, and 0x81, which has no character of its own; a comma
+// inside a text; a book field that names no book.
+constexpr char kBank[] =
+    "\"C1\",\"2\",\"B\",\"Gen 1:1\",\"Caf\xE9, or \x80?\",\"Eve\",\"Adam\",\"\x81\",\"Abel\"\r\n"
+    "\"C99\",\"\",\"\",\"\",\"\"\r\n";
+
+TEST(ExportCommand, WritesNamedColumnsInUtf8AsCsvOrJson) {
+  TempDir dir;
+  dir.Write("bank.qus", kBank);
+
+  QvrRun run = RunQvr("export bank.qus");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "book,level,answer,reference,question,answer_a,answer_b,answer_c,answer_d,deleted\r\n"
+            "\"Gen\",\"2\",\"B\",\"Gen 1:1\",\"Café, or €?\",\"Eve\",\"Adam\",\"\xC2\x81\","
+            "\"Abel\",\"N\"\r\n"
+            "\"C99\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"N\"\r\n");
+
+  run = RunQvr("export --format json bank.qus -o bank.json");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(dir.Read("bank.json"),
+            "[\n"
+            "  {\"book\": \"Gen\", \"level\": \"2\", \"answer\": \"B\", \"reference\": \"Gen 1:1\", "
+            "\"question\": \"Café, or €?\", \"answer_a\": \"Eve\", \"answer_b\": \"Adam\", "
+            "\"answer_c\": \"\xC2\x81\", \"answer_d\": \"Abel\", \"deleted\": \"N\"},\n"
+            "  {\"book\": \"C99\", \"level\": \"\", \"answer\": \"\", \"reference\": \"\", "
+            "\"question\": \"\", \"answer_a\": \"\", \"answer_b\": \"\", \"answer_c\": \"\", "
+            "\"answer_d\": \"\", \"deleted\": \"N\"}\n"
+            "]\n");
+}
+
+TEST(ExportCommand, AnUnreadableFileLeavesNoOutput) {
+  TempDir dir;
+  const QvrRun run = RunQvr("export missing.qus -o out.csv");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "qvr: missing.qus: No such file or directory\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.csv"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/cli/QvrRun.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr char kHeader[] =
+    "book,level,answer,reference,question,answer_a,answer_b,answer_c,answer_d,deleted\r\n";
+
+// A good row with a level by name and a line break in a quoted value elsewhere; a row whose
+// question breaks a field rule; a deleted row.
+constexpr char kRows[] =
+    "Gen,Single,A,1:1,\"Who was made first, then?\",Adam,Eve,Cain,Abel,N\r\n"
+    "Ex,2,B,Ex 3:2,\"Out of \"\"what\"\"?\",a,b,c,d,N\r\n"
+    "Rev,3,C,22:21,\"Last\nverse?\",a,b,c,d,Y\r\n";
+
+bool Exists(const TempDir& dir, const char* name) {
+  return std::filesystem::exists(dir.Path() / name);
+}
+
+TEST(ImportCommand, AFaultyRowIsReportedAndNothingIsWritten) {
+  TempDir dir;
+  dir.Write("in.csv", std::string(kHeader) + kRows);
+
+  QvrRun run = RunQvr("import in.csv -o out.qus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "in.csv:3: Text fields cannot contain \\, \", or carriage returns.\n"
+            "in.csv: 3 rows, 1 faulty: nothing written\n");
+  EXPECT_FALSE(Exists(dir, "out.qus"));
+
+  run = RunQvr("import --skip-bad in.csv -o out.qus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "in.csv:3: Text fields cannot contain \\, \", or carriage returns.\n"
+            "in.csv: 3 rows, 1 written to out.qus, 1 deleted left out, 1 faulty left out\n");
+  EXPECT_EQ(dir.Read("out.qus"),
+            "\"C1\",\"1\",\"A\",\"Gen 1:1\",\"Who was made first, then?\",\"Adam\",\"Eve\","
+            "\"Cain\",\"Abel\"\r\n");
+}
+
+TEST(ImportCommand, ReadsUtf8WithOrWithoutBomAndWindows1252) {
+  TempDir dir;
+  const std::string row = "Matt,4,D,5:3,Caf\xC3\xA9 \xE2\x82\xAC?,a,b,c,d\r\n";
+  const std::string expected = "\"C40\",\"4\",\"D\",\"Matt 5:3\",\"Caf\xE9 \x80?\",\"a\",\"b\",\"c\",\"d\"\r\n";
+  const std::string header = "book,level,answer,reference,question,answer_a,answer_b,answer_c,answer_d\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"utf8", header + row},
+      {"bom", "\xEF\xBB\xBF" + header + row},
+      {"cp1252", header + "Matt,4,D,5:3,Caf\xE9 \x80?,a,b,c,d\r\n"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("in.csv", c.bytes);
+    const QvrRun run = RunQvr("import in.csv -o out.qus");
+    EXPECT_EQ(run.status, 0) << c.name << run.out;
+    EXPECT_EQ(dir.Read("out.qus"), expected) << c.name;
+  }
+}
+
+TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
+  TempDir dir;
+  const struct {
+    std::string rows;
+    const char* fault;
+  } cases[] = {
+      {std::string(kHeader) + "Gen,1,A,1:1,Wer schuf \xE4\xB8\xAD?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"question\": character 11, U+4E2D, has no Windows-1252 form\n"},
+      {std::string(kHeader) + "Gen,1,A,1:1,Q?," + std::string(31, 'x') + ",b,c,d,N\r\n",
+       "in.csv:2: column \"answer_a\": 31 characters, more than the 30 that fit\n"},
+      {std::string(kHeader) + "Gen,1,A,1:1-12:4,Q?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"reference\": chapter and verse longer than 7 characters\n"},
+      {std::string(kHeader) + "Gen,1,A,1:1,Q?,a,b,c\r\n",
+       "in.csv:2: 8 values where the header names 10\n"},
+      {std::string(kHeader) + "Gen,1,A,1:1,Q?,a,b,c,d,maybe\r\n",
+       "in.csv:2: column \"deleted\": \"maybe\" is neither Y nor N\n"},
+      {std::string(kHeader) + "Genesis,1,A,1:1,Q?,a,b,c,d,N\r\n",
+       "in.csv:2: A book of the Bible must be chosen from the pull down list.\n"},
+      {std::string(kHeader) + "Gen,1,A,51:1,Q?,a,b,c,d,N\r\n", "in.csv:2: Chapter invalid.\n"},
+      {"book,level,answer,question\r\n", "in.csv:1: no column \"reference\"\n"},
+      {"book,level,answr\r\n", "in.csv:1: unknown column \"answr\"\n"},
+      {std::string(kHeader) + "Gen,1,A,1:1,\"Q?,a,b,c,d,N\r\n",
+       "in.csv:2: error parsing data while strict checking enabled\n"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("in.csv", c.rows);
+    const QvrRun run = RunQvr("import in.csv -o out.qus");
+    EXPECT_EQ(run.status, 1) << c.fault;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), c.fault);
+    EXPECT_FALSE(Exists(dir, "out.qus")) << c.fault;
+  }
+}
+
+TEST(ImportCommand, ExportThenImportGivesTheSameBytes) {
+  TempDir dir;
+  int banks = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(QVR_EXAMPLES_DIR)) {
+    const std::string file = entry.path().string();
+    if (RunQvr("check '" + file + "'").status != 0) continue;  // only banks that pass the rules
+    ASSERT_EQ(RunQvr("export '" + file + "' -o bank.csv").status, 0) << file;
+    ASSERT_EQ(RunQvr("import bank.csv -o bank.qus").status, 0) << file;
+    std::ifstream original(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(original), {});
+    EXPECT_EQ(dir.Read("bank.qus"), bytes) << file;
+    ++banks;
+  }
+  EXPECT_GT(banks, 0);
+}
+
+}  // namespace
