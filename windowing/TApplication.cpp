@@ -20,7 +20,10 @@ struct TApplication::QtApp {
 };
 
 TApplication::TApplication(std::string_view name, int& argc, char** argv)
-    : name(name), qtApp(std::make_unique<QtApp>(argc, argv)) {}
+    : name(name), qtApp(std::make_unique<QtApp>(argc, argv)) {
+  // Qt has removed its own options from argv by now.
+  for (int i = 1; argv != nullptr && i < argc; ++i) arguments.emplace_back(argv[i]);
+}
 
 TApplication::~TApplication() = default;
 
