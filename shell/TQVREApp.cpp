@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "reference/ReferenceTable.h"
 #include "resources/ProgramResources.h"
@@ -9,8 +10,8 @@
 #include "shell/TMainWindow.h"
 #include "windowing/MessageBox.h"
 
-TQVREApp::TQVREApp(int& argc, char** argv)
-    : TApplication("QVREApp", argc, argv), options(ReadStartOptions(Arguments())) {
+TQVREApp::TQVREApp(int& argc, char** argv, StartOptions startOptions)
+    : TApplication("QVREApp", argc, argv), options(std::move(startOptions)) {
   InstallProgramResources();
   // The file keeps its place when the desktop start changes the current directory.
   if (!options.file.empty()) {

@@ -8,10 +8,7 @@
 // command line names.
 class TQVREApp : public TApplication {
  public:
-  TQVREApp(int& argc, char** argv);
-
-  // The command line as read; a file named in it is an absolute path.
-  const StartOptions& Options() const { return options; }
+  TQVREApp(int& argc, char** argv, StartOptions options);
 
  protected:
   void InitInstance() override;

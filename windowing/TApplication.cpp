@@ -20,10 +20,7 @@ struct TApplication::QtApp {
 };
 
 TApplication::TApplication(std::string_view name, int& argc, char** argv)
-    : name(name), qtApp(std::make_unique<QtApp>(argc, argv)) {
-  // Qt has removed its own options from argv by now.
-  for (int i = 1; argv != nullptr && i < argc; ++i) arguments.emplace_back(argv[i]);
-}
+    : name(name), qtApp(std::make_unique<QtApp>(argc, argv)) {}
 
 TApplication::~TApplication() = default;
 

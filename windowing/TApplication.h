@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TWindow;
 
@@ -21,8 +20,6 @@ class TApplication {
 
   const std::string& Name() const { return name; }
   TWindow* MainWindow() const { return mainWindow.get(); }
-  // The command line after the program name, without the options that Qt takes for itself.
-  const std::vector<std::string>& Arguments() const { return arguments; }
   int Status = 0;
 
  protected:
@@ -36,6 +33,5 @@ class TApplication {
   struct QtApp;
   std::string name;
   std::unique_ptr<QtApp> qtApp;
-  std::vector<std::string> arguments;
   std::unique_ptr<TWindow> mainWindow;  // after qtApp: it goes before the Qt application
 };

@@ -44,14 +44,13 @@ struct StartUp {
 
 // Runs the program with the arguments after its name. A list dialog is closed once it is
 // filled; the main window is closed as soon as `finished` holds.
-StartUp RunStartUp(std::vector<std::string> arguments, std::function<bool(const StartUp&)> finished) {
+StartUp RunStartUp(const std::vector<std::string>& arguments,
+                   std::function<bool(const StartUp&)> finished) {
   StartUp run;
-  std::vector<char*> argv{const_cast<char*>("QVR_EDIT")};
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  int argc = static_cast<int>(argv.size());
+  int argc = 0;
   TheQuestionList().ClearQuestions();
   CurrentFilePath().clear();
-  TQVREApp app(argc, argv.data());
+  TQVREApp app(argc, nullptr, ReadStartOptions(arguments));
   const QObject runScope;
   SetMessageBoxResponder([&](const MessageBoxRequest& request) {
     TWindow* main = app.MainWindow();
