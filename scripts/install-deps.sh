@@ -3,7 +3,9 @@
 set -eu
 packages=(g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libmspack-dev
           libgtest-dev libgmock-dev libbenchmark-dev mscompress poppler-utils
-          xvfb xauth fonts-dejavu-core libcli11-dev nlohmann-json3-dev libcsv-dev)
+          xvfb xauth fonts-dejavu-core libcli11-dev nlohmann-json3-dev libcsv-dev
+          librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info man-db
+          dpkg-dev lintian xdg-utils libfile-mimeinfo-perl xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -54,9 +54,13 @@ void TMainWindow::CmOpen() {
   FileDialogRequest& request = PrepareFileDialog(kFileDialogOpenStyle, 1);
   request.DefaultExtension = "QUS";
   if (RunFileDialog(request) != kFileDialogChosen) return;
+  OpenQuestionFile(request.FilePath);
+}
+
+void TMainWindow::OpenQuestionFile(const std::string& path) {
   ShowBusyCursor();
   const std::string previousPath = CurrentFilePath();
-  CurrentFilePath() = request.FilePath;
+  CurrentFilePath() = path;
   TQuestionListDialog dialog(this, "QUESTIONLIST", LoadMode::Load);
   if (dialog.LoadFailed()) {
     // The questions in memory are still those of the previous file: keep its name with them.

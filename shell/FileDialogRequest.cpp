@@ -4,3 +4,8 @@ FileDialogRequest& TheFileDialogRequest() {
   static FileDialogRequest request;
   return request;
 }
+
+std::string& DefaultInitialDir() {
+  static std::string directory;
+  return directory;
+}

@@ -26,3 +26,6 @@ struct FileDialogRequest {
 
 // The program's one request, alive for the whole run.
 FileDialogRequest& TheFileDialogRequest();
+
+// Where a dialog starts when its request's InitialDir is empty; empty for the current directory.
+std::string& DefaultInitialDir();

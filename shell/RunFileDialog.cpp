@@ -40,6 +40,7 @@ void ShowFilterError(TWindow* owner, std::string_view text) {
 
 std::string StartDirectory(const std::string& initialDir) {
   if (!initialDir.empty()) return initialDir;
+  if (!DefaultInitialDir().empty()) return DefaultInitialDir();
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
   return error ? std::string() : current.string();

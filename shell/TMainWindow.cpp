@@ -1,6 +1,7 @@
 #include "shell/TMainWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editing/TEditQuestionDialog.h"
 #include "questionlist/PrivateMessages.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr const char* kLogo = "LOGO";
+// Posted to itself by OpenOnceRunning.
+constexpr unsigned WM_OPENSTARTFILE = WM_USER + 1;
 
 // Item 303 of the main window's menu, as the option's check mark.
 class ValidateMenuItem : public MenuCheck {
@@ -55,6 +58,7 @@ TMainWindow::TMainWindow() : TWindow(nullptr, "QVR Question Editor") {
           &TMainWindow::CmRefreshReferenceTable);
   Respond(ResponseKind::Command, kCommandHelp, &TMainWindow::CmHelp);
   Respond(ResponseKind::Command, kCommandAbout, &TMainWindow::CmAbout);
+  Respond(ResponseKind::Message, WM_OPENSTARTFILE, [this](TMessage&) { OpenQuestionFile(startFile); });
 }
 
 TMainWindow::~TMainWindow() {
@@ -74,6 +78,11 @@ bool TMainWindow::CanClose() {
     default:
       return false;
   }
+}
+
+void TMainWindow::OpenOnceRunning(std::string path) {
+  startFile = std::move(path);
+  PostMessage(WM_OPENSTARTFILE);
 }
 
 int TMainWindow::WriteQuestionFile(const std::string& path) { return ::WriteQuestionFile(path, this); }

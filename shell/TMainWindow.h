@@ -28,6 +28,10 @@ class TMainWindow : public TWindow {
   bool CmSave();
   bool CmSaveAs();
   void CmRestoreBackup();
+  // Open's steps after its file dialog: loads the file and runs the list dialog on it.
+  void OpenQuestionFile(const std::string& path);
+  // Opens the file as soon as the message loop runs.
+  void OpenOnceRunning(std::string path);
 
  protected:
   void DefWndProc(TMessage& message) override;
@@ -40,4 +44,5 @@ class TMainWindow : public TWindow {
   void CmHelp();
   void CmAbout();
   std::string helpFilePath;
+  std::string startFile;
 };
