@@ -37,13 +37,15 @@ const Windows1252Tables& Tables() {
   return tables;
 }
 
-// Calls each with every code point of the text; a lone surrogate counts as one.
+// Calls each with every code point of the text; a lone surrogate counts as one, but a high
+// surrogate that ends the text is left out, as Qt's encoder leaves it waiting for its pair.
 template <typename Each>
 void ForEachCodePoint(const QString& text, Each each) {
   const qsizetype size = text.size();
   for (qsizetype i = 0; i < size; ++i) {
     const QChar unit = text[i];
-    if (unit.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
+    if (unit.isHighSurrogate() && i + 1 == size) break;
+    if (unit.isHighSurrogate() && text[i + 1].isLowSurrogate()) {
       each(char32_t(QChar::surrogateToUcs4(unit, text[i + 1])));
       ++i;
     } else {
@@ -74,12 +76,12 @@ std::string ToWindows1252(const QString& text) {
 }
 
 bool HasWindows1252Form(const QString& text) {
+  // The table holds no surrogate, so a character outside the basic plane has no form either.
   const Windows1252Tables& tables = Tables();
-  bool every = true;
-  ForEachCodePoint(text, [&](char32_t codePoint) {
-    every = every && codePoint <= 0xFFFF && tables.bytes.contains(char16_t(codePoint));
-  });
-  return every;
+  for (const QChar unit : text) {
+    if (!tables.bytes.contains(unit.unicode())) return false;
+  }
+  return true;
 }
 
 std::string Utf8FromWindows1252(std::string_view bytes) {
