@@ -12,6 +12,7 @@
 #include "questions/QuestionStore.h"
 #include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
+#include "questions/WholeLineParser.h"
 #include "windowing/ErrorText.h"
 
 namespace {
@@ -81,6 +82,14 @@ int TQuestionFileLoader::ReadQuestions(int file) {
       }
       while (!chunk.empty()) {
         const std::size_t lineEnd = chunk.find(kLineFeed);
+        // A line whole in this block is read in one pass; the reader takes the others.
+        if (lineEnd != std::string_view::npos && !lineOpen &&
+            ParseWholeLine(chunk.substr(0, lineEnd), fields)) {
+          list.AppendQuestion(fields);
+          chunk.remove_prefix(lineEnd + 1);
+          continue;
+        }
+        if (!lineOpen) reader.Start();  // the fields may hold a line read in one pass
         if (FeedTextMode(reader, chunk.substr(0, lineEnd))) lineOpen = true;
         if (lineEnd == std::string_view::npos) break;
         appendLine();
