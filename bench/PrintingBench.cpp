@@ -13,13 +13,14 @@
 
 namespace {
 
-constexpr int kQuestionCount = 100000;
+constexpr int kBankSize = 1000000;
+constexpr int kPdfQuestionCount = 100000;
 
 // A season's bank: questions of 30 to 90 characters, every fourth one long enough to split.
 const std::vector<QuestionFields>& Bank() {
   static const std::vector<QuestionFields> bank = [] {
-    std::vector<QuestionFields> questions(kQuestionCount);
-    for (int i = 0; i < kQuestionCount; ++i) {
+    std::vector<QuestionFields> questions(kBankSize);
+    for (int i = 0; i < kBankSize; ++i) {
       QuestionFields& q = questions[static_cast<std::size_t>(i)];
       std::string text = "Question " + std::to_string(i) + ": who went up to the mountain to pray";
       if (i % 4 == 0) text += " and came down again with the tablets of stone in his hands";
@@ -37,26 +38,29 @@ const std::vector<QuestionFields>& Bank() {
   return bank;
 }
 
-void PlaceBank(PrintDevice& device) {
+// Places the first count questions of the bank.
+void PlaceBank(PrintDevice& device, int count) {
   PageCursor cursor = BeginPageCursor(device.Metrics());
-  std::int32_t number = 1;
-  for (const QuestionFields& question : Bank()) {
-    PlaceQuestion(cursor, device, PrintStyle::QuestionAnswerKey, question, number++, nullptr);
+  for (std::int32_t number = 1; number <= count; ++number) {
+    PlaceQuestion(cursor, device, PrintStyle::QuestionAnswerKey, Bank()[number - 1], number, nullptr);
   }
 }
 
-// Layout and pagination alone, on A4 metrics of a 1200 dpi printer.
+// Layout and pagination alone, on A4 metrics of a 1200 dpi printer; grows linearly.
 void BM_LayoutKeyStyle(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   RecordingPrintDevice device({174, 76, 9583, 13699});
   for (auto _ : state) {
     device.Clear();
-    PlaceBank(device);
+    PlaceBank(device, count);
     benchmark::DoNotOptimize(device.Writes().data());
   }
   state.counters["pages"] = device.PageCount();
-  state.SetItemsProcessed(state.iterations() * kQuestionCount);
+  state.SetItemsProcessed(state.iterations() * count);
+  state.SetComplexityN(count);
 }
-BENCHMARK(BM_LayoutKeyStyle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutKeyStyle)
+    ->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 // The whole job into a PDF file.
 void BM_PdfKeyStyle(benchmark::State& state) {
@@ -69,15 +73,15 @@ void BM_PdfKeyStyle(benchmark::State& state) {
       return;
     }
     RecordingPrintDevice counter(job->Metrics());
-    PlaceBank(*job);
+    PlaceBank(*job, kPdfQuestionCount);
     EndPrintJob(std::move(job));
     state.PauseTiming();
-    PlaceBank(counter);
+    PlaceBank(counter, kPdfQuestionCount);
     pages = counter.PageCount();
     state.ResumeTiming();
   }
   state.counters["pages"] = pages;
-  state.SetItemsProcessed(state.iterations() * kQuestionCount);
+  state.SetItemsProcessed(state.iterations() * kPdfQuestionCount);
 }
 BENCHMARK(BM_PdfKeyStyle)->Unit(benchmark::kMillisecond)->Iterations(1);
 

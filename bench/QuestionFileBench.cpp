@@ -1,82 +1,75 @@
-// Load of a 100,000-question file beside a plain loop over the same bytes, so the ratio can
-// be read off one run.
+// Load of a question bank beside a floor over the same bytes, so the ratio can be read off
+// one run. Save has its own benchmark, beside a durable write of the same bytes.
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchQuestionFile.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 
 namespace {
 
-constexpr int kQuestionCount = 100000;
-
-// A scratch directory holding the question file, removed at exit.
-class BenchFiles {
- public:
-  BenchFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvr-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir = pattern;
-    for (int n = 0; n < kQuestionCount; ++n) {
-      const std::string padding(static_cast<std::size_t>(n * 7 % 60), 'x');
-      lines.push_back("\"C" + std::to_string(n % 68 + 1) + "\",\"" + std::to_string(n % 4 + 1) +
-                      "\",\"" + std::string(1, static_cast<char>('A' + n % 4)) + "\",\"Gen " +
-                      std::to_string(n % 50 + 1) + ":" + std::to_string(n % 31 + 1) +
-                      "\",\"Question number " + std::to_string(n) + " about the text " +
-                      padding + "?\",\"First answer\",\"Second answer " + padding.substr(0, 10) +
-                      "\",\"Third\",\"Fourth answer\"\r\n");
+// The floor of a load: the same bytes read in 64 KiB blocks, each line end found by memchr.
+std::size_t ReadLinesFloor(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY);
+  if (file < 0) return 0;
+  std::vector<char> block(64 * 1024);
+  std::size_t lines = 0;
+  ssize_t got = 0;
+  while ((got = read(file, block.data(), block.size())) > 0) {
+    const char* next = block.data();
+    const char* const end = next + got;
+    while (const void* lineEnd = std::memchr(next, '\n', static_cast<std::size_t>(end - next))) {
+      ++lines;
+      next = static_cast<const char*>(lineEnd) + 1;
     }
-    std::FILE* file = std::fopen(Input().c_str(), "wb");
-    for (const std::string& line : lines) std::fputs(line.c_str(), file);
-    std::fclose(file);
   }
-  ~BenchFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-
-  std::string Input() const { return (dir / "questions.qus").string(); }
-  std::string Output() const { return (dir / "written.qus").string(); }
-  const std::vector<std::string>& Lines() const { return lines; }
-
- private:
-  std::filesystem::path dir;
-  std::vector<std::string> lines;
-};
-
-const BenchFiles& Files() {
-  static const BenchFiles files;
-  return files;
+  close(file);
+  return lines;
 }
 
+void ReadLinesSameBytes(benchmark::State& state) {
+  const std::string& path = BenchQuestionFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadLinesFloor(path));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReadLinesSameBytes)
+    ->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// The load, its floor timed beside it in every iteration: "x_floor" is load time over floor time.
 void LoadQuestions(benchmark::State& state) {
-  CurrentFilePath() = Files().Input();
+  using Clock = std::chrono::steady_clock;
+  const int count = static_cast<int>(state.range(0));
+  CurrentFilePath() = BenchQuestionFile(count);
+  std::chrono::duration<double> loadTime{};
+  std::chrono::duration<double> floorTime{};
   for (auto _ : state) {
-    TQuestionFileLoader loader(nullptr);
-    benchmark::DoNotOptimize(TheQuestionList().QuestionCount());
+    const Clock::time_point floorStart = Clock::now();
+    benchmark::DoNotOptimize(ReadLinesFloor(CurrentFilePath()));
+    const Clock::time_point loadStart = Clock::now();
+    { TQuestionFileLoader loader(nullptr); }
+    const Clock::time_point loadEnd = Clock::now();
+    floorTime += loadStart - floorStart;
+    loadTime += loadEnd - loadStart;
+    state.SetIterationTime(std::chrono::duration<double>(loadEnd - loadStart).count());
   }
-  if (TheQuestionList().QuestionCount() != kQuestionCount) state.SkipWithError("short load");
+  if (TheQuestionList().QuestionCount() != static_cast<std::size_t>(count)) state.SkipWithError("short load");
   TheQuestionList().ClearQuestions();
+  state.counters["floor_ms"] = 1e3 * floorTime.count() / static_cast<double>(state.iterations());
+  state.counters["x_floor"] = loadTime.count() / floorTime.count();
+  state.SetComplexityN(count);
 }
-BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond);
-
-void FgetsSameBytes(benchmark::State& state) {
-  const std::string path = Files().Input();
-  char buffer[1024];
-  for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    std::size_t lines = 0;
-    while (std::fgets(buffer, sizeof buffer, file) != nullptr) ++lines;
-    std::fclose(file);
-    benchmark::DoNotOptimize(lines);
-  }
-}
-BENCHMARK(FgetsSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadQuestions)
+    ->RangeMultiplier(10)->Range(10000, 1000000)->UseManualTime()->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

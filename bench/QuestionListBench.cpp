@@ -1,12 +1,15 @@
 #include <functional>
-#include <memory>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTimer>
 
+#include "bench/BenchQuestionFile.h"
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
@@ -15,6 +18,7 @@
 #include "shell/TMainWindow.h"
 #include "windowing/MessageBox.h"
 #include "windowing/StandardIds.h"
+#include "windowing/WindowImpl.h"
 
 namespace {
 
@@ -25,7 +29,7 @@ void FillStore(int count) {
     QuestionFields fields;
     SetField(fields.book, "C1");
     SetField(fields.question, "Question " + std::to_string(i) + ": who was made first?");
-    questions.AppendQuestion(std::make_unique<TQVREDataObj>(fields));
+    questions.AppendQuestion(fields);
   }
 }
 
@@ -41,8 +45,13 @@ void WhenFilled(TQuestionListDialog& dialog, int count, const std::function<void
   });
 }
 
-// The list of a season's bank: filling it, and marking every question deleted with a Yes to
-// each confirmation. Both should grow linearly with the count.
+// Lays the list box out and paints it now.
+void PaintList(TQuestionListDialog& dialog) {
+  if (auto* list = dialog.Impl().widget->findChild<QAbstractItemView*>()) list->viewport()->repaint();
+}
+
+// The list of a large bank: filling and painting it, and marking every question deleted with a Yes to
+// each confirmation through the message box seam. Both grow linearly with the count.
 void BM_FillList(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   TMainWindow mainWindow;
@@ -51,12 +60,14 @@ void BM_FillList(benchmark::State& state) {
   for (auto _ : state) {
     TQuestionListDialog dialog(&mainWindow, "QUESTIONLIST", LoadMode::Show);
     CurrentListDialog = &dialog;
-    WhenFilled(dialog, count, [] {});
+    WhenFilled(dialog, count, [&dialog] { PaintList(dialog); });
     dialog.Execute();
   }
   state.SetItemsProcessed(state.iterations() * count);
+  state.SetComplexityN(count);
 }
-BENCHMARK(BM_FillList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillList)
+    ->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteEveryEntry(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -80,8 +91,33 @@ void BM_DeleteEveryEntry(benchmark::State& state) {
   }
   SetMessageBoxResponder({});
   state.SetItemsProcessed(state.iterations() * count);
+  state.SetComplexityN(count);
 }
-BENCHMARK(BM_DeleteEveryEntry)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DeleteEveryEntry)
+    ->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Open to a painted list, as File Open does after the file dialog: the dialog loads the file
+// in load mode, runs, fills its list and paints it. "bytes_per_question" is the peak resident
+// memory of the process over the count of the largest bank opened so far.
+void BM_OpenToPaintedList(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  TMainWindow mainWindow;
+  mainWindow.Create();
+  CurrentFilePath() = BenchQuestionFile(count);
+  for (auto _ : state) {
+    TQuestionListDialog dialog(&mainWindow, "QUESTIONLIST", LoadMode::Load);
+    CurrentListDialog = &dialog;
+    WhenFilled(dialog, count, [&dialog] { PaintList(dialog); });
+    dialog.Execute();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["bytes_per_question"] = 1024.0 * static_cast<double>(usage.ru_maxrss) / count;
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_OpenToPaintedList)
+    ->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "editing/EditQuestionIds.h"
 #include "editing/QuestionFieldRules.h"
 #include "questionlist/PrivateMessages.h"
-#include "questionlist/QuestionEntry.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"
@@ -146,14 +145,13 @@ int TEditQuestionDialog::StoreQuestion() {
     questionIndex = static_cast<std::uint32_t>(questions.QuestionCount());
     questions.AppendQuestion(std::move(created));
     if (CurrentListDialog != nullptr) {
-      CurrentListDialog->AddString(kQuestionListBox, QuestionEntryText(questionIndex, *record));
+      CurrentListDialog->SetCount(kQuestionListBox, CurrentListDialog->GetCount(kQuestionListBox) + 1);
     }
     return 1;
   }
   record->Fields() = editedQuestion;
   if (CurrentListDialog != nullptr) {
-    CurrentListDialog->ReplaceString(kQuestionListBox, CurrentListDialog->editedEntry,
-                                     QuestionEntryText(questionIndex, *record));
+    CurrentListDialog->EntryRewritten(kQuestionListBox, CurrentListDialog->editedEntry);
   }
   return 1;
 }

@@ -1,5 +1,7 @@
 #include "questionlist/TQuestionListDialog.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "editing/TEditQuestionDialog.h"
@@ -65,12 +67,15 @@ int TQuestionListDialog::FillQuestionList(std::size_t count) {
   // present-day fonts, where truncating would crowd the number into the mark.
   const int u = (BaseUnitX() + 2) / 4;
   SetTabStops(kQuestionListBox, {kNumberTabStop * u, kMarkTabStop * u});
-  std::size_t number = 0;
-  for (const TQVREDataObj& record : TheQuestionList()) {
-    if (number == count) break;
-    AddString(kQuestionListBox, QuestionEntryText(number, record.Fields()));
-    ++number;
-  }
+  // Entry i is question i, formatted from the store whenever it is shown.
+  SetEntrySource(kQuestionListBox, [](int i) {
+    const QuestionList& questions = TheQuestionList();
+    const auto number = static_cast<std::size_t>(i);
+    return number < questions.QuestionCount() ? QuestionEntryText(number, questions.QuestionAt(number))
+                                              : std::string();
+  });
+  const std::size_t entries = std::min(count, TheQuestionList().QuestionCount());
+  SetCount(kQuestionListBox, static_cast<int>(std::min<std::size_t>(entries, std::numeric_limits<int>::max())));
   return 1;
 }
 
@@ -131,7 +136,7 @@ void TQuestionListDialog::HandleDelete() {
     const std::int32_t number = QuestionNumberOfEntry(i);
     if (number < 0 || static_cast<std::size_t>(number) >= questions.QuestionCount()) return;
     questions.MarkQuestionDeleted(static_cast<std::size_t>(number));
-    ReplaceString(kQuestionListBox, i, numberText + "\tD\t" + questionText);
+    EntryRewritten(kQuestionListBox, i);
     UnsavedChanges() = true;
   });
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "questions/QuestionLineReader.h"
+#include "questions/WholeLineParser.h"
 
 namespace {
 
@@ -62,6 +63,14 @@ int ReadQuestionFile(int file, const QuestionVisitor& visit) {
       }
       while (!chunk.empty()) {
         const std::size_t lineEnd = chunk.find(kLineFeed);
+        // A line whole in this block is read in one pass; the reader takes the others.
+        if (lineEnd != std::string_view::npos && !lineOpen &&
+            ParseWholeLine(chunk.substr(0, lineEnd), fields)) {
+          visit(fields, ++line);
+          chunk.remove_prefix(lineEnd + 1);
+          continue;
+        }
+        if (!lineOpen) reader.Start();  // the fields may hold a line read in one pass
         if (FeedTextMode(reader, chunk.substr(0, lineEnd))) lineOpen = true;
         if (lineEnd == std::string_view::npos) break;
         endLine();

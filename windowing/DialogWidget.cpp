@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 
 #include "windowing/DialogTemplate.h"
 #include "windowing/EditTextRules.h"
+#include "windowing/ListBoxView.h"
 #include "windowing/StandardIds.h"
 #include "windowing/Utf8QString.h"
 #include "windowing/WindowImpl.h"
@@ -180,16 +180,15 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       return edit;
     }
     case ControlKind::ListBox: {
-      auto* list = new QListWidget(this);
+      auto* list = new ListBoxView(this);
       list->setSelectionMode((control.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
-      list->setUniformItemSizes(true);
-      list->setLayoutMode(QListView::Batched);
       list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       list->setHorizontalScrollBarPolicy((control.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                                      : Qt::ScrollBarAlwaysOff);
-      connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { Notify(id, LBN_SELCHANGE); });
-      connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });
+      connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+              [this, id] { Notify(id, LBN_SELCHANGE); });
+      connect(list, &ListBoxView::doubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });
       return list;
     }
     case ControlKind::ComboBox: {

@@ -1,15 +1,19 @@
 #include "windowing/TDialog.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include "windowing/DialogTemplate.h"
 #include "windowing/DialogWidget.h"
 #include "windowing/EditTextRules.h"
+#include "windowing/ListBoxModel.h"
+#include "windowing/ListBoxView.h"
 #include "windowing/PlainTextContent.h"
 #include "windowing/Resources.h"
 #include "windowing/StandardIds.h"
@@ -30,7 +34,12 @@ Control* ControlOf(const TWindow& window, int id) {
   return qobject_cast<Control*>(WidgetOf(window).Control(id));
 }
 
-QListWidget* ListOf(const TWindow& window, int id) { return ControlOf<QListWidget>(window, id); }
+ListBoxView* ListOf(const TWindow& window, int id) { return ControlOf<ListBoxView>(window, id); }
+// The entries of a list box, or null when the control is none.
+ListBoxModel* EntriesOf(const TWindow& window, int id) {
+  ListBoxView* list = ListOf(window, id);
+  return list != nullptr ? &list->Entries() : nullptr;
+}
 QComboBox* ComboOf(const TWindow& window, int id) { return ControlOf<QComboBox>(window, id); }
 
 std::string Truncated(std::string bytes, std::size_t maxBytes) {
@@ -122,9 +131,9 @@ int TDialog::FocusedControl() const {
 }
 
 int TDialog::AddString(int id, std::string_view text) {
-  if (QListWidget* list = ListOf(*this, id)) {
-    list->addItem(FromWindows1252(text));
-    return list->count() - 1;
+  if (ListBoxModel* entries = EntriesOf(*this, id)) {
+    entries->Append(std::string(text));
+    return entries->Count() - 1;
   }
   if (QComboBox* combo = ComboOf(*this, id)) {
     const int current = combo->currentIndex();
@@ -136,23 +145,35 @@ int TDialog::AddString(int id, std::string_view text) {
 }
 
 void TDialog::ReplaceString(int id, int index, std::string_view text) {
-  QListWidget* list = ListOf(*this, id);
-  if (list == nullptr || index < 0 || index >= list->count()) return;
-  QListWidgetItem* item = list->item(index);
-  item->setText(FromWindows1252(text));
-  item->setSelected(false);
+  if (ListBoxModel* entries = EntriesOf(*this, id)) {
+    entries->Replace(index, std::string(text));
+    SetSel(id, index, false);
+  }
+}
+
+void TDialog::SetEntrySource(int id, std::function<std::string(int)> entryAt) {
+  if (ListBoxModel* entries = EntriesOf(*this, id)) entries->SetSource(std::move(entryAt));
+}
+
+void TDialog::SetCount(int id, int count) {
+  if (ListBoxModel* entries = EntriesOf(*this, id)) entries->SetCount(count);
+}
+
+void TDialog::EntryRewritten(int id, int index) {
+  if (ListBoxModel* entries = EntriesOf(*this, id)) {
+    entries->Changed(index);
+    SetSel(id, index, false);
+  }
 }
 
 int TDialog::GetCount(int id) const {
-  if (QListWidget* list = ListOf(*this, id)) return list->count();
+  if (ListBoxModel* entries = EntriesOf(*this, id)) return entries->Count();
   if (QComboBox* combo = ComboOf(*this, id)) return combo->count();
   return 0;
 }
 
 std::string TDialog::GetString(int id, int index) const {
-  if (QListWidget* list = ListOf(*this, id)) {
-    if (index >= 0 && index < list->count()) return ToWindows1252(list->item(index)->text());
-  }
+  if (ListBoxModel* entries = EntriesOf(*this, id)) return entries->Entry(index);
   if (QComboBox* combo = ComboOf(*this, id)) {
     if (index >= 0 && index < combo->count()) return ToWindows1252(combo->itemText(index));
   }
@@ -160,18 +181,23 @@ std::string TDialog::GetString(int id, int index) const {
 }
 
 int TDialog::GetSelCount(int id) const {
-  QListWidget* list = ListOf(*this, id);
+  ListBoxView* list = ListOf(*this, id);
   if (list == nullptr) return -1;
-  return static_cast<int>(list->selectionModel()->selectedRows().size());
+  // The selection is a set of disjoint ranges: counting them touches no entry.
+  int count = 0;
+  for (const QItemSelectionRange& range : list->selectionModel()->selection()) count += range.height();
+  return count;
 }
 
 bool TDialog::GetSel(int id, int index) const {
-  QListWidget* list = ListOf(*this, id);
-  return list != nullptr && index >= 0 && index < list->count() && list->item(index)->isSelected();
+  ListBoxView* list = ListOf(*this, id);
+  if (list == nullptr) return false;
+  const QModelIndex entry = list->model()->index(index, 0);
+  return entry.isValid() && list->selectionModel()->isSelected(entry);
 }
 
 void TDialog::SetSel(int id, int index, bool selected) {
-  QListWidget* list = ListOf(*this, id);
+  ListBoxView* list = ListOf(*this, id);
   if (list == nullptr) return;
   if (index < 0) {
     if (selected) {
@@ -179,27 +205,34 @@ void TDialog::SetSel(int id, int index, bool selected) {
     } else {
       list->clearSelection();
     }
-  } else if (index < list->count()) {
-    list->item(index)->setSelected(selected);
+    return;
+  }
+  const QModelIndex entry = list->model()->index(index, 0);
+  if (entry.isValid()) {
+    list->selectionModel()->select(entry, selected ? QItemSelectionModel::Select
+                                                   : QItemSelectionModel::Deselect);
   }
 }
 
 int TDialog::GetCurSel(int id) const {
   if (QComboBox* combo = ComboOf(*this, id)) return combo->currentIndex();
-  if (QListWidget* list = ListOf(*this, id)) return list->currentRow();
+  if (ListBoxView* list = ListOf(*this, id)) return list->currentIndex().row();
   return -1;
 }
 
 void TDialog::SetCurSel(int id, int index) {
   if (QComboBox* combo = ComboOf(*this, id)) {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-  } else if (QListWidget* list = ListOf(*this, id)) {
-    list->setCurrentRow(index);
+  } else if (ListBoxView* list = ListOf(*this, id)) {
+    const bool single = list->selectionMode() == QAbstractItemView::SingleSelection;
+    list->selectionModel()->setCurrentIndex(
+        list->model()->index(index, 0),
+        single ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::SelectCurrent);
   }
 }
 
 void TDialog::SetTabStops(int id, std::initializer_list<int> dialogUnits) {
-  QListWidget* list = ListOf(*this, id);
+  ListBoxView* list = ListOf(*this, id);
   if (list == nullptr) return;
   std::vector<int> stops;
   for (int units : dialogUnits) stops.push_back(WidgetOf(*this).ToPixelsX(units));

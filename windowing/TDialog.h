@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ class TDialog : public TWindow {
   // Rewrites an entry in place (as deleting it and inserting the new text there would); the
   // entry is not selected afterwards.
   void ReplaceString(int id, int index, std::string_view text);
+  // A list box with a source holds no texts: it asks entryAt for the bytes of each entry it
+  // shows or is asked for. It takes no AddString or ReplaceString; SetCount adds or takes
+  // entries at the end, and EntryRewritten shows a changed entry anew, not selected.
+  void SetEntrySource(int id, std::function<std::string(int index)> entryAt);
+  void SetCount(int id, int count);
+  void EntryRewritten(int id, int index);
   int GetCount(int id) const;
   std::string GetString(int id, int index) const;
   // Selection of a list box.

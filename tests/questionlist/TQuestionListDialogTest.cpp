@@ -231,4 +231,36 @@ TEST_F(TQuestionListDialogTest, AHundredThousandQuestionsFillAndAllDelete) {
   }
 }
 
+TEST_F(TQuestionListDialogTest, AMillionEntriesSelectAndRewriteFarDown) {
+  constexpr int kCount = 1000000;
+  for (int i = 0; i < kCount; ++i) TheQuestionList().AppendQuestion(SampleQuestion("q" + std::to_string(i)));
+  boxes.Answer(IDYES);
+  boxes.Answer(IDNO);
+  std::vector<std::string> entries;
+  std::vector<bool> selection;
+  int selected = 0;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    driver.OnEditDialog([&](TEditQuestionDialog& edit) {
+      edit.SetDlgItemText(kQuestionEdit, "last, edited");
+      ClickButton(edit, kSaveButton);
+    });
+    DoubleClickEntry(list, kQuestionListBox, kCount - 1);
+    for (int i : {kCount - 3, kCount - 2}) list.SetSel(kQuestionListBox, i, true);
+    ClickButton(list, kDeleteButton);
+    selected = list.GetSelCount(kQuestionListBox);
+    for (int i = kCount - 3; i < kCount; ++i) {
+      entries.push_back(list.GetString(kQuestionListBox, i));
+      selection.push_back(list.GetSel(kQuestionListBox, i));
+    }
+  });
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "999997 - q999997");
+  EXPECT_EQ(entries, (std::vector<std::string>{"999997\tD\tq999997", "999998\t-\tq999998",
+                                               "999999\t-\tlast, edited"}));
+  // The rewritten entries lose their selection; the one answered No keeps its own.
+  EXPECT_EQ(selection, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(TheQuestionList().QuestionAt(kCount - 3).deleted, kDeletedMark);
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -52,11 +52,12 @@ void ClickInto(TDialog& dialog, int id) {
 }
 
 void DoubleClickEntry(TDialog& dialog, int listId, int index) {
-  auto* list = qobject_cast<QListWidget*>(ControlOf(dialog, listId));
+  auto* list = qobject_cast<QListView*>(ControlOf(dialog, listId));
   EXPECT_NE(list, nullptr) << "control " << listId << " is no list box";
   if (list == nullptr) return;
-  list->scrollToItem(list->item(index));
-  const QPoint centre = list->visualItemRect(list->item(index)).center();
+  const QModelIndex entry = list->model()->index(index, 0);
+  list->scrollTo(entry);
+  const QPoint centre = list->visualRect(entry).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }

@@ -1,0 +1,52 @@
+#include "bench/BenchQuestionFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+// A scratch directory for the files of one run, removed at exit.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qvr-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
+}  // namespace
+
+std::string BenchQuestionLine(int n) {
+  const std::string padding(static_cast<std::size_t>(n * 7 % 60), 'x');
+  return "\"C" + std::to_string(n % 68 + 1) + "\",\"" + std::to_string(n % 4 + 1) + "\",\"" +
+         std::string(1, static_cast<char>('A' + n % 4)) + "\",\"Gen " + std::to_string(n % 50 + 1) +
+         ":" + std::to_string(n % 31 + 1) + "\",\"Question number " + std::to_string(n) +
+         " about the text " + padding + "?\",\"First answer\",\"Second answer " +
+         padding.substr(0, 10) + "\",\"Third\",\"Fourth answer\"\r\n";
+}
+
+const std::filesystem::path& BenchScratchDir() {
+  static const ScratchDir dir;
+  return dir.path;
+}
+
+const std::string& BenchQuestionFile(int count) {
+  static std::map<int, std::string> files;
+  auto [file, made] = files.try_emplace(count);
+  if (made) {
+    file->second = (BenchScratchDir() / ("bank-" + std::to_string(count) + ".qus")).string();
+    std::FILE* out = std::fopen(file->second.c_str(), "wb");
+    if (out == nullptr) std::abort();
+    for (int n = 0; n < count; ++n) std::fputs(BenchQuestionLine(n).c_str(), out);
+    if (std::fclose(out) != 0) std::abort();
+  }
+  return file->second;
+}

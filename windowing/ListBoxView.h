@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QListView>
+
+class ListBoxModel;
+
+// A list box: a list view over its own entries, every entry of the same height.
+class ListBoxView : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit ListBoxView(QWidget* parent);
+
+  ListBoxModel& Entries() const { return *entries; }
+
+ protected:
+  // An entry whose text changed keeps its place and height, so only it is painted anew;
+  // the list view would lay out every entry again.
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles) override;
+
+ private:
+  ListBoxModel* entries;
+};
