@@ -145,18 +145,24 @@ int ReadHandle(mspack_file* handle, void* buffer, int bytes) {
   return static_cast<int>(got);
 }
 
-int WriteHandle(mspack_file* handle, void* buffer, int bytes) {
-  ExpanderFile* file = FileOf(handle);
-  if (bytes == 1 && file->sink != nullptr &&
-      file->sink->TryPutByte(*static_cast<const char*>(buffer))) {
-    return 1;
-  }
+// The writes that do not fit the block: kept out of WriteHandle, so that its one-byte path
+// stays a leaf.
+[[gnu::noinline]] int WriteBlock(ExpanderFile* file, void* buffer, int bytes) {
   if (file->sink == nullptr || bytes < 0) return -1;
   if (!file->sink->Write(buffer, static_cast<std::size_t>(bytes))) {
     file->writeFailed = !file->sink->Overflowed();
     return -1;
   }
   return bytes;
+}
+
+int WriteHandle(mspack_file* handle, void* buffer, int bytes) {
+  ExpanderFile* file = FileOf(handle);
+  if (bytes == 1 && file->sink != nullptr &&
+      file->sink->TryPutByte(*static_cast<const char*>(buffer))) {
+    return 1;
+  }
+  return WriteBlock(file, buffer, bytes);
 }
 
 int SeekHandle(mspack_file* handle, off_t offset, int mode) {
