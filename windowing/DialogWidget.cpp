@@ -12,8 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
+#include "windowing/DialogMnemonics.h"
 #include "windowing/DialogTemplate.h"
 #include "windowing/EditTextRules.h"
 #include "windowing/StandardIds.h"
@@ -92,6 +92,21 @@ class WholeAreaButton : public Button {
 
 constexpr const char* kTakesEnterProperty = "qvrTakesEnter";
 
+DialogMnemonics::Role MnemonicRoleOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::StaticText:
+    case ControlKind::GroupFrame:
+      return DialogMnemonics::Role::Label;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+      return DialogMnemonics::Role::Button;
+    default:
+      return DialogMnemonics::Role::Control;
+  }
+}
+
 bool IsTabStopKind(ControlKind kind) {
   return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
          kind != ControlKind::Icon;
@@ -110,10 +125,11 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
   setWindowFlags(WindowFlagsOf(Qt::Dialog, dialogTemplate.style));
   setFixedSize(ToPixelsX(dialogTemplate.width), ToPixelsY(dialogTemplate.height));
 
+  auto* mnemonics = new DialogMnemonics(*this);
   int groupStart = 0;
   QWidget* previousTabStop = nullptr;
   std::vector<QWidget*> frames;
-  std::vector<QWidget*> pendingBuddies;  // labels and frames waiting for the next tab stop
+  std::vector<QLabel*> pendingLabels;  // labels waiting for the next tab stop
   for (const ControlTemplate& control : dialogTemplate.controls) {
     if (control.style & WS_GROUP) groupStart = static_cast<int>(controls.size());
     QWidget* widget = MakeControl(control);
@@ -128,23 +144,13 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
       widget->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
       if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
       previousTabStop = widget;
-      // A label's or frame's mnemonic moves the focus to the next control that takes it.
-      for (QWidget* pending : pendingBuddies) {
-        if (auto* label = qobject_cast<QLabel*>(pending)) {
-          label->setBuddy(widget);
-        } else {
-          auto* frame = static_cast<QGroupBox*>(pending);
-          const QKeySequence key = QKeySequence::mnemonic(frame->title());
-          if (!key.isEmpty()) {
-            auto* shortcut = new QShortcut(key, this);
-            connect(shortcut, &QShortcut::activated, widget, [widget] { widget->setFocus(Qt::ShortcutFocusReason); });
-          }
-        }
-      }
-      pendingBuddies.clear();
-    } else if (control.kind != ControlKind::Icon && control.text.find('&') != std::string_view::npos) {
-      pendingBuddies.push_back(widget);
+      // A label shows its mnemonic underlined only when it has a buddy.
+      for (QLabel* label : pendingLabels) label->setBuddy(widget);
+      pendingLabels.clear();
+    } else if (control.kind == ControlKind::StaticText) {
+      pendingLabels.push_back(static_cast<QLabel*>(widget));
     }
+    mnemonics->Add(*widget, MnemonicRoleOf(control.kind), Utf8QString(control.text));
   }
   for (QWidget* frame : frames) frame->lower();
 }

@@ -106,6 +106,37 @@ TEST_F(TEditQuestionDialogTest, AddStartsEmptyAndSaveAtOnceAsksForTheBook) {
   EXPECT_FALSE(UnsavedChanges());
 }
 
+// Alt+letter from the question text: "&Correct Answer" and "&Cancel" share their letter, so
+// each press goes on to the next of them and Cancel is not pressed; "&Save" is pressed.
+TEST_F(TEditQuestionDialogTest, MnemonicsGoToTheNextControlOfTheirLetter) {
+  const struct {
+    const char* letters;  // each pressed with Alt; a Qt key of a letter is its capital
+    int focus;
+    int beeps;
+  } cases[] = {
+      {"D", kSingleRadio, 0},   {"C", kAnswerARadio, 0},   {"CC", IDCANCEL, 0},
+      {"CCC", kAnswerARadio, 0}, {"R", kBookCombo, 0},     {"S", kBookCombo, 1},
+  };
+  for (const auto& c : cases) {
+    beeps = 0;
+    int focus = 0;
+    bool open = false;
+    std::string question;
+    Add({[&](TEditQuestionDialog& edit) {
+      edit.SetFocus(kQuestionEdit);
+      for (const char* letter = c.letters; *letter != 0; ++letter) PressAltKey(edit, *letter);
+      focus = edit.FocusedControl();
+      open = edit.IsRunning();
+      question = edit.GetDlgItemText(kQuestionEdit);
+      if (open) edit.CloseDialog(IDCANCEL);
+    }});
+    EXPECT_EQ(focus, c.focus) << c.letters;
+    EXPECT_TRUE(open) << c.letters;
+    EXPECT_EQ(beeps, c.beeps) << c.letters;
+    EXPECT_EQ(question, "") << c.letters;
+  }
+}
+
 TEST_F(TEditQuestionDialogTest, AddWithEveryFieldValidAppendsTheQuestionAndItsEntry) {
   for (int stored : {0, 2}) {
     TheQuestionList().ClearQuestions();

@@ -214,3 +214,34 @@ TEST_F(TPrintDialogTest, SetupKeepsThePrinterOfItsLastConfirmation) {
 }
 
 }  // namespace
+
+// "Print &Style" and "&Setup" share their letter: each Alt+S goes on to the next of them,
+// and Setup is only reached, not pressed. "&OK" has its letter alone and is pressed.
+TEST_F(TPrintDialogTest, MnemonicsGoToTheNextControlOfTheirLetter) {
+  const struct {
+    const char* letters;
+    int focus;
+    int result;
+  } cases[] = {
+      {"S", kStyleKeyRadio, IDCANCEL}, {"SS", kPrintSetupButton, IDCANCEL},
+      {"SSS", kStyleKeyRadio, IDCANCEL}, {"SQ", kPrintAllRadio, IDCANCEL},
+      {"O", kPrintOkButton, IDOK},
+  };
+  int setups = 0;
+  SetPrintSetupResponder([&](PrinterContext&) {
+    ++setups;
+    return false;
+  });
+  for (const auto& c : cases) {
+    int focus = 0;
+    const int result = driver.RunPrintDialog([&](TPrintDialog& dialog) {
+      for (const char* letter = c.letters; *letter != 0; ++letter) PressAltKey(dialog, *letter);
+      focus = dialog.FocusedControl();
+      if (dialog.IsRunning()) dialog.CloseDialog(IDCANCEL);
+    });
+    EXPECT_EQ(focus, c.focus) << c.letters;
+    EXPECT_EQ(result, c.result) << c.letters;
+  }
+  SetPrintSetupResponder({});
+  EXPECT_EQ(setups, 0);
+}

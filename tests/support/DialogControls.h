@@ -16,6 +16,8 @@ void ClickInto(TDialog& dialog, int id);
 void DoubleClickEntry(TDialog& dialog, int listId, int index);
 // Sends a key (a Qt::Key) to a control.
 void PressKey(TDialog& dialog, int id, int key);
+// Presses Alt with a key (a Qt::Key) in the control of a dialog that has the focus.
+void PressAltKey(TDialog& dialog, int key);
 // Types UTF-8 text at the end of a control's text, one key press per character, whatever
 // the character.
 void TypeText(TDialog& dialog, int id, std::string_view text);
