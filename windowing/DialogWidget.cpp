@@ -16,6 +16,7 @@
 #include "windowing/DialogMnemonics.h"
 #include "windowing/DialogTemplate.h"
 #include "windowing/EditTextRules.h"
+#include "windowing/ListBoxKeys.h"
 #include "windowing/StandardIds.h"
 #include "windowing/Utf8QString.h"
 #include "windowing/WindowImpl.h"
@@ -196,6 +197,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
                                                                      : Qt::ScrollBarAlwaysOff);
       connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { Notify(id, LBN_SELCHANGE); });
       connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });
+      new ListBoxKeys(*list);
       return list;
     }
     case ControlKind::ComboBox: {

@@ -61,8 +61,8 @@ void DoubleClickEntry(TDialog& dialog, int listId, int index) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
-void PressKey(TDialog& dialog, int id, int key) {
-  if (QWidget* control = ControlOf(dialog, id)) QTest::keyClick(control, static_cast<Qt::Key>(key));
+void PressKey(TDialog& dialog, int id, int key, Qt::KeyboardModifiers modifiers) {
+  if (QWidget* control = ControlOf(dialog, id)) QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
 }
 
 void PressAltKey(TDialog& dialog, int key) {
