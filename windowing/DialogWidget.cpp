@@ -15,6 +15,7 @@
 
 #include "windowing/DialogMnemonics.h"
 #include "windowing/DialogTemplate.h"
+#include "windowing/DropDownList.h"
 #include "windowing/EditTextRules.h"
 #include "windowing/ListBoxKeys.h"
 #include "windowing/StandardIds.h"
@@ -201,9 +202,7 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       return list;
     }
     case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(this);
-      combo->setEditable(false);
-      combo->setMaxVisibleItems(std::max(1, control.height / 8 - 1));
+      auto* combo = new DropDownList(ToPixelsY(control.height), this);
       connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, LBN_SELCHANGE); });
       return combo;
     }
