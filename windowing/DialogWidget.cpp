@@ -125,7 +125,14 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
 
   setWindowTitle(Utf8QString(dialogTemplate.caption));
   setWindowFlags(WindowFlagsOf(Qt::Dialog, dialogTemplate.style));
-  setFixedSize(ToPixelsX(dialogTemplate.width), ToPixelsY(dialogTemplate.height));
+  const QSize size(ToPixelsX(dialogTemplate.width), ToPixelsY(dialogTemplate.height));
+  if (dialogTemplate.style & WS_MAXIMIZEBOX) {
+    // A window manager maximizes no window of fixed size; the controls keep their places.
+    setMinimumSize(size);
+    resize(size);
+  } else {
+    setFixedSize(size);
+  }
 
   auto* mnemonics = new DialogMnemonics(*this);
   int groupStart = 0;
@@ -332,9 +339,9 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
 void DialogWidget::showEvent(QShowEvent* event) {
   if (!placed) {
     placed = true;
-    // Template positions count from the owner's client area.
-    if (QWidget* owner = parentWidget()) {
-      move(owner->mapToGlobal(QPoint(0, 0)) + QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
+    // Template positions count from the owner's client area, below its menu bar.
+    if (const QWidget* client = ClientAreaOf(parentWidget())) {
+      move(client->mapToGlobal(QPoint(0, 0)) + QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
     }
     for (const auto& entry : controls) {
       if (entry.second->focusPolicy() == Qt::StrongFocus && entry.second->isEnabled()) {

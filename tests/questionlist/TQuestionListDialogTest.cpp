@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QMainWindow>
 #include <Qt>
 
 #include "editing/EditQuestionIds.h"
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
+#include "windowing/DialogWidget.h"
 #include "windowing/MessageBox.h"
 #include "windowing/StandardIds.h"
+#include "windowing/WindowImpl.h"
 #include "tests/questionlist/DialogDriver.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -248,6 +252,45 @@ TEST_F(TQuestionListDialogTest, SpaceOnTheFirstEntryThenEditOpensTheFirstQuestio
     ClickButton(list, kEditButton);
   });
   EXPECT_EQ(shown, std::vector<std::string>{"zero"});
+}
+
+// The template's position counts from the main window's client area, below its menu bar.
+TEST_F(TQuestionListDialogTest, ListStandsWhereItsTemplateSaysOnTheMainWindowsClientArea) {
+  driver.MainWindow().Show();
+  QPoint expected;
+  QPoint shown;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    auto* dialog = static_cast<DialogWidget*>(list.Impl().widget.data());
+    const QWidget* client = static_cast<QMainWindow*>(driver.MainWindow().Impl().widget.data())->centralWidget();
+    expected = client->mapToGlobal(QPoint(dialog->ToPixelsX(2), dialog->ToPixelsY(12)));
+    shown = dialog->pos();
+  });
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(TQuestionListDialogTest, MaximizeBoxMaximizesTheListWithItsControlsInPlace) {
+  Store({"zero"});
+  QSize before;
+  QSize maximized;
+  QSize largest;
+  QRect listBefore;
+  QRect listMaximized;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    QWidget* dialog = list.Impl().widget.data();
+    before = dialog->size();
+    // What a window manager reads before it maximizes a window.
+    largest = dialog->maximumSize();
+    listBefore = ControlOf(list, kQuestionListBox)->geometry();
+    dialog->showMaximized();
+    QApplication::processEvents();
+    maximized = dialog->size();
+    listMaximized = ControlOf(list, kQuestionListBox)->geometry();
+  });
+  EXPECT_GT(largest.width(), before.width());
+  EXPECT_GT(largest.height(), before.height());
+  EXPECT_GT(maximized.width(), before.width());
+  EXPECT_GT(maximized.height(), before.height());
+  EXPECT_EQ(listMaximized, listBefore);
 }
 
 TEST_F(TQuestionListDialogTest, CloseEnterAndEscapeEndTheList) {
