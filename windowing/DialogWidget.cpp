@@ -316,6 +316,17 @@ void DialogWidget::PressEnter() {
   Notify(IDOK, BN_CLICKED);
 }
 
+bool DialogWidget::event(QEvent* event) {
+  // Until the window manager has framed the window, X11 places its inside where its frame
+  // was to go; once the frame is known the position is set again.
+  if (event->type() == QEvent::WindowActivate && templatePosition &&
+      frameGeometry().size() != size()) {
+    if (frameGeometry().topLeft() != *templatePosition) move(*templatePosition);
+    templatePosition.reset();
+  }
+  return QDialog::event(event);
+}
+
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* edit = qobject_cast<QPlainTextEdit*>(watched);
@@ -341,7 +352,8 @@ void DialogWidget::showEvent(QShowEvent* event) {
     placed = true;
     // Template positions count from the owner's client area, below its menu bar.
     if (const QWidget* client = ClientAreaOf(parentWidget())) {
-      move(client->mapToGlobal(QPoint(0, 0)) + QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
+      templatePosition = client->mapToGlobal(QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
+      move(*templatePosition);
     }
     for (const auto& entry : controls) {
       if (entry.second->focusPolicy() == Qt::StrongFocus && entry.second->isEnabled()) {
