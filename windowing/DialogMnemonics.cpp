@@ -33,12 +33,13 @@ int DialogMnemonics::MnemonicKey(const QKeyEvent& event) {
   return event.key();
 }
 
-bool DialogMnemonics::HasMnemonic(int key) const {
-  if (key == 0) return false;
-  for (const Entry& entry : entries) {
-    if (entry.key == key && entry.control->isEnabled()) return true;
+std::vector<std::size_t> DialogMnemonics::EntriesWith(int key) const {
+  std::vector<std::size_t> matches;
+  if (key == 0) return matches;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].key == key && entries[i].control->isEnabled()) matches.push_back(i);
   }
-  return false;
+  return matches;
 }
 
 bool DialogMnemonics::eventFilter(QObject* watched, QEvent* event) {
@@ -46,10 +47,10 @@ bool DialogMnemonics::eventFilter(QObject* watched, QEvent* event) {
   if (!override && event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   const auto& keyEvent = *static_cast<QKeyEvent*>(event);
   const int key = MnemonicKey(keyEvent);
-  if (HasMnemonic(key)) {
+  if (const std::vector<std::size_t> matches = EntriesWith(key); !matches.empty()) {
     // Accepting the override keeps Qt's shortcut map out; the key press then comes here.
     event->accept();
-    if (!override) Activate(key);
+    if (!override) Activate(matches);
     return true;
   }
   // Alt with a letter of no control types nothing, in an edit neither.
@@ -74,11 +75,7 @@ QWidget* DialogMnemonics::NextTabStop(std::size_t after) const {
   return nullptr;
 }
 
-void DialogMnemonics::Activate(int key) {
-  std::vector<std::size_t> matches;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].key == key && entries[i].control->isEnabled()) matches.push_back(i);
-  }
+void DialogMnemonics::Activate(const std::vector<std::size_t>& matches) {
   // The first match after the focused control, from the top again past the end.
   const int focused = FocusedEntry();
   std::size_t chosen = matches.front();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <QObject>
@@ -33,8 +34,9 @@ class DialogMnemonics : public QObject {
   };
   // The mnemonic key that an Alt+letter press stands for, or 0.
   static int MnemonicKey(const QKeyEvent& event);
-  bool HasMnemonic(int key) const;
-  void Activate(int key);
+  // The enabled entries whose mnemonic is that key, in template order.
+  std::vector<std::size_t> EntriesWith(int key) const;
+  void Activate(const std::vector<std::size_t>& matches);
   int FocusedEntry() const;
   QWidget* NextTabStop(std::size_t after) const;
 
