@@ -6,15 +6,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ListBoxKeys::ListBoxKeys(QAbstractItemView& view) : QObject(&view), view(view) {
+ListBoxKeys::ListBoxKeys(QAbstractItemView& view)
+    : QObject(&view), view(view), viewport(view.viewport()) {
   view.installEventFilter(this);
   view.viewport()->installEventFilter(this);
 }
 
 bool ListBoxKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &view && event->type() == QEvent::KeyPress) {
+  // The type first: the view may be going, and the viewport with it.
+  if (event->type() == QEvent::KeyPress && watched == &view) {
     if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
-  } else if (watched == view.viewport() && event->type() == QEvent::MouseButtonPress) {
+  } else if (event->type() == QEvent::MouseButtonPress && watched == viewport) {
     // A click without Shift sets the anchor, as a key does.
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (!(mouse->modifiers() & Qt::ShiftModifier)) anchor = view.indexAt(mouse->position().toPoint());

@@ -5,6 +5,7 @@
 
 class QAbstractItemView;
 class QKeyEvent;
+class QWidget;
 
 // The keys of the old platform's list box on an item view, whatever model it shows. The
 // moving keys (arrows, Home, End, Page Up, Page Down) select the entry they reach, even
@@ -29,5 +30,6 @@ class ListBoxKeys : public QObject {
   void Act(int row, int caretRow, Key key, Qt::KeyboardModifiers modifiers);
 
   QAbstractItemView& view;
+  const QWidget* viewport;
   QPersistentModelIndex anchor;
 };
