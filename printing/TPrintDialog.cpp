@@ -62,7 +62,8 @@ void TPrintDialog::DefWndProc(TMessage& message) {
 
 std::int32_t TPrintDialog::ReadRangeBox(int id) const {
   // Five characters give at most 99999, which wraps to 16 bits on purpose.
-  return static_cast<std::int16_t>(DecimalValue(GetDlgItemText(id, kRangeBoxCharacters)));
+  const std::string text = GetDlgItemText(id, kRangeBoxCharacters);
+  return static_cast<std::int16_t>(DecimalValue(text, LeadingSkip::WhiteSpace));
 }
 
 void TPrintDialog::HandleOk(TMessage& message) {

@@ -4,15 +4,17 @@
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+bool IsSkipped(char c, LeadingSkip skip) {
+  if (c == ' ') return true;
+  return skip == LeadingSkip::WhiteSpace &&
+         (c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
 }
 
 }  // namespace
 
-int DecimalValue(std::string_view text) {
+int DecimalValue(std::string_view text, LeadingSkip skip) {
   std::size_t position = 0;
-  while (position < text.size() && IsBlank(text[position])) ++position;
+  while (position < text.size() && IsSkipped(text[position], skip)) ++position;
   bool negative = false;
   if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
     negative = text[position] == '-';

@@ -11,10 +11,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
+#include "windowing/DialogMnemonics.h"
 #include "windowing/DialogTemplate.h"
+#include "windowing/DropDownList.h"
 #include "windowing/EditTextRules.h"
+#include "windowing/ListBoxKeys.h"
 #include "windowing/ListBoxView.h"
 #include "windowing/StandardIds.h"
 #include "windowing/Utf8QString.h"
@@ -92,6 +94,21 @@ class WholeAreaButton : public Button {
 
 constexpr const char* kTakesEnterProperty = "qvrTakesEnter";
 
+DialogMnemonics::Role MnemonicRoleOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::StaticText:
+    case ControlKind::GroupFrame:
+      return DialogMnemonics::Role::Label;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+      return DialogMnemonics::Role::Button;
+    default:
+      return DialogMnemonics::Role::Control;
+  }
+}
+
 bool IsTabStopKind(ControlKind kind) {
   return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
          kind != ControlKind::Icon;
@@ -108,12 +125,20 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
 
   setWindowTitle(Utf8QString(dialogTemplate.caption));
   setWindowFlags(WindowFlagsOf(Qt::Dialog, dialogTemplate.style));
-  setFixedSize(ToPixelsX(dialogTemplate.width), ToPixelsY(dialogTemplate.height));
+  const QSize size(ToPixelsX(dialogTemplate.width), ToPixelsY(dialogTemplate.height));
+  if (dialogTemplate.style & WS_MAXIMIZEBOX) {
+    // A window manager maximizes no window of fixed size; the controls keep their places.
+    setMinimumSize(size);
+    resize(size);
+  } else {
+    setFixedSize(size);
+  }
 
+  auto* mnemonics = new DialogMnemonics(*this);
   int groupStart = 0;
   QWidget* previousTabStop = nullptr;
   std::vector<QWidget*> frames;
-  std::vector<QWidget*> pendingBuddies;  // labels and frames waiting for the next tab stop
+  std::vector<QLabel*> pendingLabels;  // labels waiting for the next tab stop
   for (const ControlTemplate& control : dialogTemplate.controls) {
     if (control.style & WS_GROUP) groupStart = static_cast<int>(controls.size());
     QWidget* widget = MakeControl(control);
@@ -128,23 +153,13 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
       widget->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
       if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
       previousTabStop = widget;
-      // A label's or frame's mnemonic moves the focus to the next control that takes it.
-      for (QWidget* pending : pendingBuddies) {
-        if (auto* label = qobject_cast<QLabel*>(pending)) {
-          label->setBuddy(widget);
-        } else {
-          auto* frame = static_cast<QGroupBox*>(pending);
-          const QKeySequence key = QKeySequence::mnemonic(frame->title());
-          if (!key.isEmpty()) {
-            auto* shortcut = new QShortcut(key, this);
-            connect(shortcut, &QShortcut::activated, widget, [widget] { widget->setFocus(Qt::ShortcutFocusReason); });
-          }
-        }
-      }
-      pendingBuddies.clear();
-    } else if (control.kind != ControlKind::Icon && control.text.find('&') != std::string_view::npos) {
-      pendingBuddies.push_back(widget);
+      // A label shows its mnemonic underlined only when it has a buddy.
+      for (QLabel* label : pendingLabels) label->setBuddy(widget);
+      pendingLabels.clear();
+    } else if (control.kind == ControlKind::StaticText) {
+      pendingLabels.push_back(static_cast<QLabel*>(widget));
     }
+    mnemonics->Add(*widget, MnemonicRoleOf(control.kind), Utf8QString(control.text));
   }
   for (QWidget* frame : frames) frame->lower();
 }
@@ -189,12 +204,11 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
               [this, id] { Notify(id, LBN_SELCHANGE); });
       connect(list, &ListBoxView::doubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });
+      new ListBoxKeys(*list);
       return list;
     }
     case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(this);
-      combo->setEditable(false);
-      combo->setMaxVisibleItems(std::max(1, control.height / 8 - 1));
+      auto* combo = new DropDownList(ToPixelsY(control.height), this);
       connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, LBN_SELCHANGE); });
       return combo;
     }
@@ -301,6 +315,17 @@ void DialogWidget::PressEnter() {
   Notify(IDOK, BN_CLICKED);
 }
 
+bool DialogWidget::event(QEvent* event) {
+  // Until the window manager has framed the window, X11 places its inside where its frame
+  // was to go; once the frame is known the position is set again.
+  if (event->type() == QEvent::WindowActivate && templatePosition &&
+      frameGeometry().size() != size()) {
+    if (frameGeometry().topLeft() != *templatePosition) move(*templatePosition);
+    templatePosition.reset();
+  }
+  return QDialog::event(event);
+}
+
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* edit = qobject_cast<QPlainTextEdit*>(watched);
@@ -324,9 +349,10 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
 void DialogWidget::showEvent(QShowEvent* event) {
   if (!placed) {
     placed = true;
-    // Template positions count from the owner's client area.
-    if (QWidget* owner = parentWidget()) {
-      move(owner->mapToGlobal(QPoint(0, 0)) + QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
+    // Template positions count from the owner's client area, below its menu bar.
+    if (const QWidget* client = ClientAreaOf(parentWidget())) {
+      templatePosition = client->mapToGlobal(QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
+      move(*templatePosition);
     }
     for (const auto& entry : controls) {
       if (entry.second->focusPolicy() == Qt::StrongFocus && entry.second->isEnabled()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -28,6 +29,7 @@ class DialogWidget : public QDialog {
   void reject() override;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -47,4 +49,6 @@ class DialogWidget : public QDialog {
   bool closing = false;
   int templateX;
   int templateY;
+  // Where the frame goes, until the window manager has framed the window.
+  std::optional<QPoint> templatePosition;
 };

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "windowing/MenuTemplate.h"
+#include "windowing/ProgramStyle.h"
 #include "windowing/Utf8QString.h"
 #include "windowing/WindowImpl.h"
 
@@ -36,16 +37,15 @@ void FillPopup(const MenuPopupTemplate& popup, QMenu& menu, WindowImpl& impl) {
 }  // namespace
 
 void BuildMenuBar(const MenuTemplate& menu, QMenuBar& menuBar, WindowImpl& impl) {
-  QMenuBar* rightEnd = nullptr;
+  // The menus after a separator stand at the bar's right end, one bar all the same for the
+  // arrow keys.
+  menuBar.setStyle(&ProgramStyle());
+  bool atRightEnd = false;
   for (const MenuPopupTemplate& popup : menu.popups) {
-    QMenuBar* bar = &menuBar;
-    if (popup.placement == MenuPlacement::RightEnd) {
-      if (rightEnd == nullptr) {
-        rightEnd = new QMenuBar(&menuBar);
-        menuBar.setCornerWidget(rightEnd, Qt::TopRightCorner);
-      }
-      bar = rightEnd;
+    if (popup.placement == MenuPlacement::RightEnd && !atRightEnd) {
+      menuBar.addSeparator();
+      atRightEnd = true;
     }
-    FillPopup(popup, *bar->addMenu(Utf8QString(popup.text)), impl);
+    FillPopup(popup, *menuBar.addMenu(Utf8QString(popup.text)), impl);
   }
 }

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 #include "windowing/WindowImpl.h"
 
@@ -25,6 +27,20 @@ QMessageBox::Icon IconOf(unsigned style) {
   }
 }
 
+// A box sizes itself to its text; a short text under a longer title would leave the window
+// manager too little room for the title. Window managers draw titles in a bold font, beside
+// an icon and the title-bar buttons.
+void WidenForTitle(QMessageBox& box) {
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + buttons;
+  auto* layout = qobject_cast<QGridLayout*>(box.layout());
+  if (layout == nullptr) return;
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  layout->rowCount(), 0, 1, layout->columnCount());
+}
+
 int RunBox(const MessageBoxRequest& request) {
   if (Responder()) return Responder()(request);
   if (qApp == nullptr) return IDCANCEL;
@@ -42,6 +58,7 @@ int RunBox(const MessageBoxRequest& request) {
   }
   for (const Choice& choice : choices) box.addButton(choice.button);
   box.setDefaultButton(choices.front().button);
+  WidenForTitle(box);
   const auto pressed = box.exec();
   for (const Choice& choice : choices) {
     if (choice.button == pressed) return choice.result;

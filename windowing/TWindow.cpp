@@ -123,25 +123,13 @@ bool TWindow::LoadAccelerators(std::string_view name) {
   return true;
 }
 
-namespace {
-
-// The client area: a frame's own, below its menu bar, or the whole of any other window.
-const QWidget* ClientAreaOf(const WindowImpl& impl) {
-  if (auto* frame = qobject_cast<QMainWindow*>(impl.widget.data())) {
-    if (frame->centralWidget() != nullptr) return frame->centralWidget();
-  }
-  return impl.widget.data();
-}
-
-}  // namespace
-
 int TWindow::ClientWidth() const {
-  const QWidget* client = ClientAreaOf(*impl);
+  const QWidget* client = ClientAreaOf(impl->widget.data());
   return client != nullptr ? client->width() : 0;
 }
 
 int TWindow::ClientHeight() const {
-  const QWidget* client = ClientAreaOf(*impl);
+  const QWidget* client = ClientAreaOf(impl->widget.data());
   return client != nullptr ? client->height() : 0;
 }
 

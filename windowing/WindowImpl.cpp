@@ -1,6 +1,7 @@
 #include "windowing/WindowImpl.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 #include "windowing/Resources.h"
 #include "windowing/WindowStyles.h"
@@ -15,6 +16,13 @@ Qt::WindowFlags WindowFlagsOf(Qt::WindowType type, unsigned style) {
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
+}
+
+const QWidget* ClientAreaOf(const QWidget* window) {
+  if (auto* frame = qobject_cast<const QMainWindow*>(window)) {
+    if (frame->centralWidget() != nullptr) return frame->centralWidget();
+  }
+  return window;
 }
 
 QPixmap ProgramImage(std::string_view name) {

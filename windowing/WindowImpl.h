@@ -38,6 +38,10 @@ class MessageReceiver : public QObject {
 // menu and the minimize and maximize boxes it asks for.
 Qt::WindowFlags WindowFlagsOf(Qt::WindowType type, unsigned style);
 
+// The client area of a window: a frame's own, below its menu bar, or the whole of any
+// other window.
+const QWidget* ClientAreaOf(const QWidget* window);
+
 // A picture resource (bitmap or icon) by name; a null picture when there is none.
 QPixmap ProgramImage(std::string_view name);
 

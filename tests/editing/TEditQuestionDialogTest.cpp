@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScrollBar>
+
 #include "editing/EditQuestionIds.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "windowing/Beep.h"
+#include "windowing/DialogWidget.h"
 #include "windowing/StandardIds.h"
+#include "windowing/WindowImpl.h"
 #include "tests/questionlist/DialogDriver.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -104,6 +110,65 @@ TEST_F(TEditQuestionDialogTest, AddStartsEmptyAndSaveAtOnceAsksForTheBook) {
   EXPECT_TRUE(open);
   EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
   EXPECT_FALSE(UnsavedChanges());
+}
+
+// Alt+letter from the question text: "&Correct Answer" and "&Cancel" share their letter, so
+// each press goes on to the next of them and Cancel is not pressed; "&Save" is pressed.
+TEST_F(TEditQuestionDialogTest, MnemonicsGoToTheNextControlOfTheirLetter) {
+  const struct {
+    const char* letters;  // each pressed with Alt; a Qt key of a letter is its capital
+    int focus;
+    int beeps;
+  } cases[] = {
+      {"D", kSingleRadio, 0},   {"C", kAnswerARadio, 0},   {"CC", IDCANCEL, 0},
+      {"CCC", kAnswerARadio, 0}, {"R", kBookCombo, 0},     {"S", kBookCombo, 1},
+  };
+  for (const auto& c : cases) {
+    beeps = 0;
+    int focus = 0;
+    bool open = false;
+    std::string question;
+    Add({[&](TEditQuestionDialog& edit) {
+      edit.SetFocus(kQuestionEdit);
+      for (const char* letter = c.letters; *letter != 0; ++letter) PressAltKey(edit, *letter);
+      focus = edit.FocusedControl();
+      open = edit.IsRunning();
+      question = edit.GetDlgItemText(kQuestionEdit);
+      if (open) edit.CloseDialog(IDCANCEL);
+    }});
+    EXPECT_EQ(focus, c.focus) << c.letters;
+    EXPECT_TRUE(open) << c.letters;
+    EXPECT_EQ(beeps, c.beeps) << c.letters;
+    EXPECT_EQ(question, "") << c.letters;
+  }
+}
+
+// The book list drops down below its field, as tall as the template's 83 dialog units with
+// the field, and scrolls the books that do not fit.
+TEST_F(TEditQuestionDialogTest, BookListDropsDownToTheTemplateHeight) {
+  int templateHeight = 0;
+  QRect field;
+  QRect list;
+  bool scrolls = false;
+  int shownRows = 0;
+  Add({[&](TEditQuestionDialog& edit) {
+    auto* combo = static_cast<QComboBox*>(ControlOf(edit, kBookCombo));
+    templateHeight = static_cast<DialogWidget*>(edit.Impl().widget.data())->ToPixelsY(83);
+    PressKey(edit, kBookCombo, Qt::Key_F4);
+    QWidget* popup = combo->view()->window();
+    field = QRect(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+    list = popup->isVisible() ? popup->geometry() : QRect();
+    scrolls = combo->view()->verticalScrollBar()->isVisible();
+    shownRows = combo->view()->viewport()->height() / combo->view()->sizeHintForRow(0);
+    combo->hidePopup();
+    edit.CloseDialog(IDCANCEL);
+  }});
+  ASSERT_FALSE(list.isEmpty());
+  EXPECT_GE(list.top(), field.bottom());
+  EXPECT_LE(list.height() + field.height(), templateHeight + 8);
+  EXPECT_GE(list.height() + field.height(), templateHeight - 24);
+  EXPECT_GE(shownRows, 5);
+  EXPECT_TRUE(scrolls);
 }
 
 TEST_F(TEditQuestionDialogTest, AddWithEveryFieldValidAppendsTheQuestionAndItsEntry) {

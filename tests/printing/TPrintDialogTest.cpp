@@ -124,12 +124,15 @@ TEST_F(TPrintDialogTest, RangeBoxesAreReadFromFiveCharactersAsSixteenBitNumbers)
       {"123456", 12345}, {"12abc", 12},    {"abc", 0},         {"40000", -25536}, {"  +7", 7},
       {"-12", -12},      {"99999", -31073}, {"12 34", 12},     {"007", 7},        {"", 0},
       {"32767", 32767},  {"32768", -32768}, {"1234-5", 1234},  {"- 5", 0},
+      {"\t 7", 7},
   };
   for (const auto& c : cases) {
     // In the first box, with the largest last position after it...
     ThePrintRequest() = PrintRequest{};
     EXPECT_EQ(driver.RunPrintDialog([&](TPrintDialog& dialog) {
-      TypeInto(dialog, kFirstPositionBox, c.text);
+      // Set rather than typed: a line edit takes no typed tab.
+      ClickInto(dialog, kFirstPositionBox);
+      dialog.SetDlgItemText(kFirstPositionBox, c.text);
       TypeInto(dialog, kLastPositionBox, "32767");
       ClickButton(dialog, kPrintOkButton);
     }), IDOK) << c.text;
@@ -139,7 +142,8 @@ TEST_F(TPrintDialogTest, RangeBoxesAreReadFromFiveCharactersAsSixteenBitNumbers)
     ThePrintRequest() = PrintRequest{};
     EXPECT_EQ(driver.RunPrintDialog([&](TPrintDialog& dialog) {
       TypeInto(dialog, kFirstPositionBox, "32768");
-      TypeInto(dialog, kLastPositionBox, c.text);
+      ClickInto(dialog, kLastPositionBox);
+      dialog.SetDlgItemText(kLastPositionBox, c.text);
       ClickButton(dialog, kPrintOkButton);
     }), IDOK) << c.text;
     const bool toEnd = c.value == 0;
@@ -210,3 +214,34 @@ TEST_F(TPrintDialogTest, SetupKeepsThePrinterOfItsLastConfirmation) {
 }
 
 }  // namespace
+
+// "Print &Style" and "&Setup" share their letter: each Alt+S goes on to the next of them,
+// and Setup is only reached, not pressed. "&OK" has its letter alone and is pressed.
+TEST_F(TPrintDialogTest, MnemonicsGoToTheNextControlOfTheirLetter) {
+  const struct {
+    const char* letters;
+    int focus;
+    int result;
+  } cases[] = {
+      {"S", kStyleKeyRadio, IDCANCEL}, {"SS", kPrintSetupButton, IDCANCEL},
+      {"SSS", kStyleKeyRadio, IDCANCEL}, {"SQ", kPrintAllRadio, IDCANCEL},
+      {"O", kPrintOkButton, IDOK},
+  };
+  int setups = 0;
+  SetPrintSetupResponder([&](PrinterContext&) {
+    ++setups;
+    return false;
+  });
+  for (const auto& c : cases) {
+    int focus = 0;
+    const int result = driver.RunPrintDialog([&](TPrintDialog& dialog) {
+      for (const char* letter = c.letters; *letter != 0; ++letter) PressAltKey(dialog, *letter);
+      focus = dialog.FocusedControl();
+      if (dialog.IsRunning()) dialog.CloseDialog(IDCANCEL);
+    });
+    EXPECT_EQ(focus, c.focus) << c.letters;
+    EXPECT_EQ(result, c.result) << c.letters;
+  }
+  SetPrintSetupResponder({});
+  EXPECT_EQ(setups, 0);
+}

@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QMainWindow>
 #include <Qt>
 
 #include "editing/EditQuestionIds.h"
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
+#include "windowing/DialogWidget.h"
 #include "windowing/MessageBox.h"
 #include "windowing/StandardIds.h"
+#include "windowing/WindowImpl.h"
 #include "tests/questionlist/DialogDriver.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -181,6 +185,112 @@ TEST_F(TQuestionListDialogTest, SelectedEntriesAreEditedInTurnAndDeselected) {
   EXPECT_EQ(selection, (std::vector<bool>(5, false)));
   EXPECT_EQ(entries[3], "    3\t-\tthree, edited");
   EXPECT_TRUE(UnsavedChanges());
+}
+
+// The list keys from a freshly filled list; Ctrl+Down and Ctrl+Up put the caret on the first
+// entry without selecting it.
+TEST_F(TQuestionListDialogTest, ListKeysSelectWhatTheyReach) {
+  struct Press {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  };
+  constexpr auto kShift = Qt::ShiftModifier;
+  constexpr auto kCtrl = Qt::ControlModifier;
+  const struct {
+    const char* what;
+    std::vector<Press> keys;
+    std::vector<int> selected;
+    int caret;
+  } cases[] = {
+      {"Space", {{Qt::Key_Down, kCtrl}, {Qt::Key_Up, kCtrl}, {Qt::Key_Space}}, {0}, 0},
+      {"Home on the caret's entry", {{Qt::Key_Down, kCtrl}, {Qt::Key_Up, kCtrl}, {Qt::Key_Home}}, {0}, 0},
+      {"arrows", {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_Up}}, {2}, 2},
+      {"Shift+End", {{Qt::Key_Down}, {Qt::Key_End, kShift}}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 9},
+      {"Shift back past the anchor", {{Qt::Key_Down, kShift}, {Qt::Key_Up, kShift}, {Qt::Key_Up, kShift}},
+       {0}, 0},
+      {"Shift+Home from the end", {{Qt::Key_End}, {Qt::Key_Up, kShift}, {Qt::Key_Home, kShift}},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
+      {"Ctrl moves the caret alone", {{Qt::Key_Space}, {Qt::Key_Down, kCtrl}, {Qt::Key_End, kCtrl}}, {0}, 9},
+      {"Ctrl+Space toggles",
+       {{Qt::Key_Space}, {Qt::Key_Down, kCtrl}, {Qt::Key_Down, kCtrl}, {Qt::Key_Space, kCtrl},
+        {Qt::Key_Up, kCtrl}, {Qt::Key_Space, kCtrl}, {Qt::Key_Space, kCtrl}},
+       {0, 2}, 1},
+      {"Ctrl+Shift adds a range", {{Qt::Key_Space}, {Qt::Key_End, kCtrl}, {Qt::Key_Space, kCtrl},
+                                   {Qt::Key_Up, kCtrl | kShift}},
+       {0, 8, 9}, 8},
+      {"typed characters go nowhere", {{Qt::Key_Down}, {Qt::Key_1}, {Qt::Key_A}, {Qt::Key_Space}}, {1}, 1},
+      {"Page Down and back", {{Qt::Key_PageDown}, {Qt::Key_PageUp}}, {0}, 0},
+  };
+  Store({"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"});
+  for (const auto& c : cases) {
+    std::vector<int> selected;
+    int caret = -1;
+    driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+      for (const Press& press : c.keys) PressKey(list, kQuestionListBox, press.key, press.modifiers);
+      for (int i = 0; i < list.GetCount(kQuestionListBox); ++i) {
+        if (list.GetSel(kQuestionListBox, i)) selected.push_back(i);
+      }
+      caret = list.GetCurSel(kQuestionListBox);
+    });
+    EXPECT_EQ(selected, c.selected) << c.what;
+    EXPECT_EQ(caret, c.caret) << c.what;
+  }
+}
+
+TEST_F(TQuestionListDialogTest, SpaceOnTheFirstEntryThenEditOpensTheFirstQuestion) {
+  Store({"zero", "one", "two"});
+  std::vector<std::string> shown;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    driver.OnEditDialog([&](TEditQuestionDialog& edit) {
+      shown.push_back(edit.GetDlgItemText(kQuestionEdit));
+      ClickButton(edit, IDCANCEL);
+    });
+    // Away and back by keyboard, which puts the caret on the first entry.
+    PressKey(list, kQuestionListBox, Qt::Key_Tab);
+    PressKey(list, kEditButton, Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(list, kQuestionListBox, Qt::Key_Space);
+    ClickButton(list, kEditButton);
+  });
+  EXPECT_EQ(shown, std::vector<std::string>{"zero"});
+}
+
+// The template's position counts from the main window's client area, below its menu bar.
+TEST_F(TQuestionListDialogTest, ListStandsWhereItsTemplateSaysOnTheMainWindowsClientArea) {
+  driver.MainWindow().Show();
+  QPoint expected;
+  QPoint shown;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    auto* dialog = static_cast<DialogWidget*>(list.Impl().widget.data());
+    const QWidget* client = static_cast<QMainWindow*>(driver.MainWindow().Impl().widget.data())->centralWidget();
+    expected = client->mapToGlobal(QPoint(dialog->ToPixelsX(2), dialog->ToPixelsY(12)));
+    shown = dialog->pos();
+  });
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(TQuestionListDialogTest, MaximizeBoxMaximizesTheListWithItsControlsInPlace) {
+  Store({"zero"});
+  QSize before;
+  QSize maximized;
+  QSize largest;
+  QRect listBefore;
+  QRect listMaximized;
+  driver.RunList(LoadMode::Show, [&](TQuestionListDialog& list) {
+    QWidget* dialog = list.Impl().widget.data();
+    before = dialog->size();
+    // What a window manager reads before it maximizes a window.
+    largest = dialog->maximumSize();
+    listBefore = ControlOf(list, kQuestionListBox)->geometry();
+    dialog->showMaximized();
+    QApplication::processEvents();
+    maximized = dialog->size();
+    listMaximized = ControlOf(list, kQuestionListBox)->geometry();
+  });
+  EXPECT_GT(largest.width(), before.width());
+  EXPECT_GT(largest.height(), before.height());
+  EXPECT_GT(maximized.width(), before.width());
+  EXPECT_GT(maximized.height(), before.height());
+  EXPECT_EQ(listMaximized, listBefore);
 }
 
 TEST_F(TQuestionListDialogTest, CloseEnterAndEscapeEndTheList) {

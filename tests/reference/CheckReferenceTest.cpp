@@ -34,6 +34,8 @@ const Case kCases[] = {
     {"", kGen, V},          {"3:16-18", kGen, V},   {"3:25-26", kGen, VI},
     {"3:24-30", kGen, V},   {" 3: 24", kGen, V},    {"+3:+25", kGen, VI},
     {"3a:99", kGen, VI},    {"3:5:99", kGen, V},
+    // Only the space is skipped before a number: a tab ends it at once.
+    {"\t99", kGen, V},      {"1:\t99", kGen, V},    {" 99", kGen, C},
     // Chapter parts longer than three characters.
     {"0050:26", kGen, V},   {"0051:1", kGen, C},    {"1000:1", kGen, C},
     {"99999999999", kGen, C},

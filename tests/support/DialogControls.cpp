@@ -62,8 +62,14 @@ void DoubleClickEntry(TDialog& dialog, int listId, int index) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
-void PressKey(TDialog& dialog, int id, int key) {
-  if (QWidget* control = ControlOf(dialog, id)) QTest::keyClick(control, static_cast<Qt::Key>(key));
+void PressKey(TDialog& dialog, int id, int key, Qt::KeyboardModifiers modifiers) {
+  if (QWidget* control = ControlOf(dialog, id)) QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
+}
+
+void PressAltKey(TDialog& dialog, int key) {
+  QWidget* focused = dialog.Impl().widget->focusWidget();
+  EXPECT_NE(focused, nullptr) << "no control has the focus";
+  if (focused != nullptr) QTest::keyClick(focused, static_cast<Qt::Key>(key), Qt::AltModifier);
 }
 
 void TypeText(TDialog& dialog, int id, std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <Qt>
+
 class QWidget;
 class TDialog;
 
@@ -15,7 +17,9 @@ void ClickInto(TDialog& dialog, int id);
 // Double-clicks a list box entry, scrolled into view first.
 void DoubleClickEntry(TDialog& dialog, int listId, int index);
 // Sends a key (a Qt::Key) to a control.
-void PressKey(TDialog& dialog, int id, int key);
+void PressKey(TDialog& dialog, int id, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses Alt with a key (a Qt::Key) in the control of a dialog that has the focus.
+void PressAltKey(TDialog& dialog, int key);
 // Types UTF-8 text at the end of a control's text, one key press per character, whatever
 // the character.
 void TypeText(TDialog& dialog, int id, std::string_view text);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 
 #include "tests/support/MessageBoxRecorder.h"
@@ -64,3 +65,23 @@ TEST(MessageBoxTest, StylesGiveTheirIconButtonsAndResults) {
 }
 
 }  // namespace
+
+// A short text under a longer title: the box leaves room for the whole title beside the
+// title bar's buttons.
+TEST(MessageBoxTest, BoxIsWideEnoughForItsTitle) {
+  int width = 0;
+  int titleWidth = 0;
+  int buttonWidth = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QFont bold = box->font();
+    bold.setBold(true);
+    titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    buttonWidth = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    width = box->width();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox(nullptr, "Nothing to print!", "Print request error", MB_OK | MB_ICONQUESTION);
+  EXPECT_GE(width, titleWidth + 3 * buttonWidth);
+}

@@ -116,15 +116,36 @@ TEST_F(TDialogTest, ControlsArePlacedInDialogUnitsAndTabInTemplateOrder) {
   EXPECT_EQ(ControlOf(dialog, 101)->nextInFocusChain(), ControlOf(dialog, 102));
 }
 
-TEST_F(TDialogTest, MnemonicOfALabelMovesTheFocusToTheNextControl) {
-  RecordingDialog dialog;
-  QTimer::singleShot(0, [&] {
-    dialog.SetFocus(150);
-    QTest::keyClick(dialog.Impl().widget->windowHandle(), Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(dialog.FocusedControl(), 101);
-    dialog.CloseDialog(IDOK);
-  });
-  dialog.Execute();
+TEST_F(TDialogTest, MnemonicsWorkFromEveryControl) {
+  const struct {
+    const char* what;
+    int from;
+    Qt::Key key;
+    int focus;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"a label's letter goes to the next control", 150, Qt::Key_N, 101, {}},
+      {"a frame's letter goes to its first button", 101, Qt::Key_S, 111, {}},
+      {"from a multi-line edit, which takes no letter", 140, Qt::Key_S, 111, {}},
+      {"a button's own letter presses it", 140, Qt::Key_A, 150, {"apply"}},
+      {"a letter of no control does nothing", 140, Qt::Key_Z, 140, {}},
+  };
+  for (const auto& c : cases) {
+    RecordingDialog dialog;
+    int focus = 0;
+    std::string text;
+    QTimer::singleShot(0, [&] {
+      dialog.SetFocus(c.from);
+      PressAltKey(dialog, c.key);
+      focus = dialog.FocusedControl();
+      text = dialog.GetDlgItemText(140);
+      dialog.CloseDialog(IDOK);
+    });
+    dialog.Execute();
+    EXPECT_EQ(focus, c.focus) << c.what;
+    EXPECT_EQ(dialog.events, c.events) << c.what;
+    EXPECT_EQ(text, "") << c.what;
+  }
 }
 
 TEST_F(TDialogTest, RadioButtonsAreExclusiveWithinTheirGroupOnly) {

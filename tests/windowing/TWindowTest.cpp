@@ -74,15 +74,29 @@ TEST_F(TWindowTest, MenuItemsSendTheirCommandsAndKeepTheirInitialStates) {
   EXPECT_TRUE(window.IsMenuItemEnabled(202));
 }
 
-TEST_F(TWindowTest, MenuAtTheRightEndSitsInTheCornerOfTheMenuBar) {
+// Help stands at the right end of the one menu bar, and the arrow keys cross to it and back.
+TEST_F(TWindowTest, MenuAtTheRightEndIsReachedWithTheArrowKeysBothWays) {
   RecordingWindow window;
   ASSERT_TRUE(window.Create());
-  auto* frame = static_cast<QMainWindow*>(window.Impl().widget.data());
-  auto* corner = qobject_cast<QMenuBar*>(frame->menuBar()->cornerWidget(Qt::TopRightCorner));
-  ASSERT_NE(corner, nullptr);
-  ASSERT_EQ(corner->actions().size(), 1);
-  EXPECT_EQ(corner->actions().front()->text(), "&Help");
-  EXPECT_EQ(frame->menuBar()->actions().size(), 2);
+  window.Show();
+  QMenuBar* bar = static_cast<QMainWindow*>(window.Impl().widget.data())->menuBar();
+  QStringList titles;
+  for (QAction* action : bar->actions()) titles << action->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Options", "", "&Help"}));
+  QAction* options = bar->actions()[1];
+  QAction* help = bar->actions()[3];
+  EXPECT_LT(bar->width() - bar->actionGeometry(help).right(), 16);
+  EXPECT_GT(bar->actionGeometry(help).left(), bar->actionGeometry(options).right() + 20);
+
+  bar->setActiveAction(options);
+  std::vector<QAction*> active;
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}) {
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, key);
+    active.push_back(bar->activeAction());
+  }
+  EXPECT_EQ(active, (std::vector<QAction*>{help, options, bar->actions()[0], options}));
 }
 
 TEST_F(TWindowTest, ExitCommandClosesOnlyWhenTheCloseCheckAgrees) {
