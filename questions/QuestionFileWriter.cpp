@@ -1,5 +1,8 @@
 #include "questions/QuestionFileWriter.h"
 
+#include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "files/ReplacementFile.h"
@@ -12,15 +15,42 @@ namespace {
 
 constexpr std::size_t kWriteSize = 256 * 1024;
 
-// Appends line to out in text mode: every line feed becomes carriage return, line feed.
-void AppendTextMode(std::string_view line, std::string& out) {
-  for (std::size_t lf = line.find('\n'); lf != std::string_view::npos; lf = line.find('\n')) {
-    out.append(line.substr(0, lf));
-    out.append("\r\n");
-    line.remove_prefix(lf + 1);
+// The lines of the file in text mode, gathered into blocks: every line feed, at a line's end
+// or inside a field, goes out as carriage return, line feed.
+class TextModeBlock {
+ public:
+  TextModeBlock() : bytes(new char[kCapacity]) {}
+
+  bool Full() const { return used >= kWriteSize; }
+  std::string_view Bytes() const { return std::string_view(bytes.get(), used); }
+  void Clear() { used = 0; }
+
+  void Append(const QuestionFields& fields) {
+    char* const start = bytes.get() + used;
+    char* end = WriteQuestionLine(fields, start);
+    const std::size_t length = static_cast<std::size_t>(end - start);
+    if (std::memchr(start, '\n', length - 1) != nullptr) {
+      // A field holds a line feed: each one of the line takes a carriage return.
+      const std::string line(start, length);
+      end = start;
+      for (const char c : line) {
+        if (c == '\n') *end++ = '\r';
+        *end++ = c;
+      }
+    } else {
+      end[-1] = '\r';
+      *end++ = '\n';
+    }
+    used = static_cast<std::size_t>(end - bytes.get());
   }
-  out.append(line);
-}
+
+ private:
+  // A block is written once it reaches kWriteSize; the line that ends it may double.
+  static constexpr std::size_t kCapacity = kWriteSize + 2 * kLongestQuestionLine;
+
+  std::unique_ptr<char[]> bytes;
+  std::size_t used = 0;
+};
 
 }  // namespace
 
@@ -28,24 +58,21 @@ bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
   const QuestionList& list = TheQuestionList();
   const std::size_t count = list.QuestionCount();
   ShowBusyCursor();
-  std::string out;
-  out.reserve(kWriteSize + 1024);
-  std::string line;
+  TextModeBlock block;
   for (std::size_t n = 0; n < count; ++n) {
     const TQVREDataObj& record = list.QuestionAt(n);
     if (record.deleted == kDeletedMark) continue;
-    ComposeQuestionLine(record, line);
-    AppendTextMode(line, out);
-    if (out.size() < kWriteSize) continue;
-    if (!file.Write(out)) {
+    block.Append(record);
+    if (!block.Full()) continue;
+    if (!file.Write(block.Bytes())) {
       // The busy cursor is left on as it stands; the next mouse move takes it away.
       ShowStoreError(owner, kRewriteErrorText, file.Error());
       return false;
     }
-    out.clear();
+    block.Clear();
   }
   // The last bytes go out as the file is finished; a failure of either fails the close.
-  const bool finished = file.Write(out) && file.Finish();
+  const bool finished = file.Write(block.Bytes()) && file.Finish();
   if (!finished) ShowStoreError(owner, kRewriteErrorText, file.Error());
   RestoreCursor();
   return finished;

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "questions/QuestionFields.h"
 
-// The file line of one question, ended by a line feed: every field between double quotes,
-// separated by commas, as stored (no trimming, padding or escaping). The deleted mark is
-// not part of the line.
+// The most bytes a question line can take, its line feed included: nine quoted fields at
+// their full widths and eight commas.
+inline constexpr std::size_t kLongestQuestionLine =
+    (kBookWidth - 1) + (kLevelWidth - 1) + (kAnswerWidth - 1) + (kReferenceWidth - 1) +
+    (kQuestionWidth - 1) + kAnswerCount * (kAnswerTextWidth - 1) + 9 * 2 + 8 + 1;
+
+// Writes the file line of one question at `at`, which has room for kLongestQuestionLine
+// bytes, ended by a line feed: every field between double quotes, separated by commas, as
+// stored (no trimming, padding or escaping). The deleted mark is not part of the line.
+// Gives the end of the line.
+char* WriteQuestionLine(const QuestionFields& fields, char* at);
+
+// The line of WriteQuestionLine as a string.
 void ComposeQuestionLine(const QuestionFields& fields, std::string& line);
