@@ -129,18 +129,22 @@ bool ReplacementFile::Write(std::string_view bytes) {
 
 bool ReplacementFile::TakeContentsOf(const std::string& source) {
   if (fd < 0) return Fail(EBADF);
-  if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) return Fail(errno);
-  if (TheFileCalls().linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporaryPath.c_str(), 0) == 0) {
-    TheFileCalls().close(fd);
-    fd = -1;
-    anonymous = false;
-    named = true;
-    finished = true;
-    return true;
-  }
-  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != EOPNOTSUPP &&
-      errno != ENOSYS) {
-    return Fail(errno);
+  // An unnamed new file is given up for a link; a named one holds the name the link needs,
+  // and its file system, which has no unnamed files, is taken to have no links either.
+  if (anonymous) {
+    if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) return Fail(errno);
+    if (TheFileCalls().linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporaryPath.c_str(), 0) == 0) {
+      TheFileCalls().close(fd);
+      fd = -1;
+      anonymous = false;
+      named = true;
+      finished = true;
+      return true;
+    }
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
+      return Fail(errno);
+    }
   }
   const int sourceFd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (sourceFd < 0) return Fail(errno);

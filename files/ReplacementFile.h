@@ -35,7 +35,8 @@ class ReplacementFile {
   // Appends bytes; false when a write fails.
   bool Write(std::string_view bytes);
   // Makes the new file another name of the file at source instead of writing it, or a
-  // copy of its bytes where the file system has no hard links; then it is finished.
+  // copy of its bytes where the file system has no hard links or no unnamed files; then
+  // it is finished.
   bool TakeContentsOf(const std::string& source);
   // Syncs and closes the new file, and gives it its temporary name; false when any fails.
   bool Finish();

@@ -29,7 +29,9 @@ TEST(ReplacementFileTest, KeepsTheModeOwnerAndGroupOfTheFileItReplaces) {
   dir.Write("bank.qus", "old");
   ASSERT_EQ(chmod(dir.File("bank.qus").c_str(), 0640), 0);
   const bool mayGiveAway = geteuid() == 0;
-  if (mayGiveAway) ASSERT_EQ(chown(dir.File("bank.qus").c_str(), 1234, 5678), 0);
+  if (mayGiveAway) {
+    ASSERT_EQ(chown(dir.File("bank.qus").c_str(), 1234, 5678), 0);
+  }
 
   ASSERT_TRUE(Replace(dir.File("bank.qus"), "new"));
   struct stat status {};
@@ -67,6 +69,24 @@ TEST(ReplacementFileTest, WithoutUnnamedFilesAHiddenNameIsUsedAndCleanedUp) {
   }
   EXPECT_EQ(dir.Read("bank.qus"), "new");
   EXPECT_EQ(EntriesIn(dir), 1u);
+}
+
+// A file system without unnamed files or hard links (a FAT memory stick) gets a copy in
+// place of a second name.
+TEST(ReplacementFileTest, WithoutUnnamedFilesOrLinksTheContentsOfAFileAreCopied) {
+  TempDir dir;
+  dir.Write("bank.qus", "current");
+  dir.Write("bank.qbk", "older");
+  {
+    InjectedFault noUnnamedFiles(FileCall::Open, 1, EOPNOTSUPP);
+    InjectedFault noLinks(FileCall::Link, 1, EPERM);
+    ReplacementFile backup(dir.File("bank.qbk"));
+    ASSERT_TRUE(backup.TakeContentsOf(dir.File("bank.qus")));
+    ASSERT_TRUE(backup.Replace());
+  }
+  EXPECT_EQ(dir.Read("bank.qbk"), "current");
+  EXPECT_EQ(dir.Read("bank.qus"), "current");
+  EXPECT_EQ(EntriesIn(dir), 2u);
 }
 
 TEST(ReplacementFileTest, ThroughALinkTheFileItNamesIsReplaced) {

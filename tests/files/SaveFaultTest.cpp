@@ -292,7 +292,9 @@ TEST_F(SaveFaultTest, ASaveKilledAtRandomLeavesWholeVersions) {
     const std::string backup = files.at("bank.qbk");
     EXPECT_TRUE(file == current || file == saved) << "run " << run;
     EXPECT_TRUE(backup == older || backup == current) << "run " << run;
-    if (WIFEXITED(status)) EXPECT_EQ(files, (Files{{"bank.qus", saved}, {"bank.qbk", current}}));
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(files, (Files{{"bank.qus", saved}, {"bank.qbk", current}}));
+    }
   }
   // The next save, after whatever the kills left, writes the new version.
   ASSERT_EQ(SaveWithBackup(nullptr), 1);

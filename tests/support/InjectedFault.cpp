@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <vector>
 
 #include "files/FileCalls.h"
 
@@ -15,15 +16,19 @@ struct Fault {
   int calls = 0;
 };
 
-Fault fault;
+// The faults in place, one for each InjectedFault alive.
+std::vector<Fault> faults;
 
-// Counts a call of kind; true when it is the one to fail (errno is then set).
+// Counts a call of kind; true when it is one to fail (errno is then set).
 bool Strikes(FileCall kind) {
-  if (kind != fault.call) return false;
-  if (++fault.calls != fault.nth) return false;
-  if (fault.action == FaultAction::Kill) std::raise(SIGKILL);
-  errno = fault.errorNumber;
-  return true;
+  bool strikes = false;
+  for (Fault& fault : faults) {
+    if (kind != fault.call || ++fault.calls != fault.nth) continue;
+    if (fault.action == FaultAction::Kill) std::raise(SIGKILL);
+    errno = fault.errorNumber;
+    strikes = true;
+  }
+  return strikes;
 }
 
 int Open(const char* path, int flags, mode_t mode) {
@@ -48,8 +53,9 @@ int Rename(const char* from, const char* to) {
 
 }  // namespace
 
-InjectedFault::InjectedFault(FileCall call, int nth, int errorNumber, FaultAction action) {
-  fault = Fault{.call = call, .nth = nth, .errorNumber = errorNumber, .action = action};
+InjectedFault::InjectedFault(FileCall call, int nth, int errorNumber, FaultAction action)
+    : index(faults.size()) {
+  faults.push_back(Fault{.call = call, .nth = nth, .errorNumber = errorNumber, .action = action});
   TheFileCalls() = FileCalls{.open = Open,
                              .write = Write,
                              .fsync = Fsync,
@@ -58,6 +64,9 @@ InjectedFault::InjectedFault(FileCall call, int nth, int errorNumber, FaultActio
                              .rename = Rename};
 }
 
-InjectedFault::~InjectedFault() { TheFileCalls() = SystemFileCalls(); }
+InjectedFault::~InjectedFault() {
+  faults.resize(index);
+  if (faults.empty()) TheFileCalls() = SystemFileCalls();
+}
 
-int InjectedFault::Calls() const { return fault.calls; }
+int InjectedFault::Calls() const { return faults[index].calls; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The file calls a fault can be put into.
 enum class FileCall { Open, Write, Fsync, Close, Link, Rename };
 
@@ -8,6 +10,7 @@ enum class FaultAction { Fail, Kill };
 
 // While it lives, the nth call of one kind (counted from 1) fails with errorNumber or kills
 // the process; every other call goes to the system. An nth of 0 only counts the calls.
+// Faults nest: each one made while another lives is added to it.
 class InjectedFault {
  public:
   InjectedFault(FileCall call, int nth, int errorNumber, FaultAction action = FaultAction::Fail);
@@ -17,4 +20,7 @@ class InjectedFault {
 
   // The calls of that kind made so far.
   int Calls() const;
+
+ private:
+  std::size_t index;
 };
