@@ -1,0 +1,38 @@
+#include "fuzz/FuzzSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr char kMemoryFolder[] = "/dev/shm";
+
+}  // namespace
+
+TempDir& ScratchFolder() {
+  static TempDir* folder = [] {
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(kMemoryFolder, error)) {
+      setenv("TMPDIR", kMemoryFolder, 0);
+    }
+    static TempDir made;
+    return &made;
+  }();
+  return *folder;
+}
+
+MessageBoxRecorder& Boxes() {
+  static MessageBoxRecorder boxes;
+  return boxes;
+}
+
+void Require(bool holds, std::string_view property) {
+  if (holds) return;
+  std::fprintf(stderr, "Property does not hold: %.*s\n", static_cast<int>(property.size()),
+               property.data());
+  std::abort();
+}
