@@ -42,8 +42,11 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
   SetField(working.book, BookFieldText(book));
   SetField(working.question, input.question);
 
-  const std::string_view chapterVerse =
+  // Like every text of the record, the chapter and verse end at a NUL: what is checked is
+  // what is stored.
+  std::string_view chapterVerse =
       std::string_view(input.chapterVerse).substr(0, kChapterVerseLength);
+  chapterVerse = chapterVerse.substr(0, chapterVerse.find('\0'));
   SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
 

@@ -32,10 +32,9 @@ constexpr std::size_t kLongestTyped = 15;
 
 void LoadBuiltTable() {
   static const bool loaded = [] {
-    ScratchFolder();
     Boxes();
-    BUILDFILE();
-    const bool done = LoadReferenceTable() == 1;
+    InScratchFolder(BUILDFILE);
+    const bool done = InScratchFolder(LoadReferenceTable) == 1;
     RestoreCursor();
     return done;
   }();

@@ -12,7 +12,6 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "questions/CopyExpandFile.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "tests/support/MessageBoxRecorder.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -19,7 +18,9 @@ TempDir& ScratchFolder() {
     if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(kMemoryFolder, error)) {
       setenv("TMPDIR", kMemoryFolder, 0);
     }
+    const std::filesystem::path started = std::filesystem::current_path();
     static TempDir made;
+    std::filesystem::current_path(started);
     return &made;
   }();
   return *folder;

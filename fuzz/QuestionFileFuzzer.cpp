@@ -14,7 +14,6 @@
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 #include "tests/support/MessageBoxRecorder.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 

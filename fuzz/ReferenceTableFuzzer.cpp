@@ -2,12 +2,14 @@
 // it loaded: the table holds exactly the file's bytes, and the check agrees with the counts
 // read straight from them.
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,7 +19,6 @@
 #include "reference/CheckReference.h"
 #include "reference/ReferenceTable.h"
 #include "tests/support/MessageBoxRecorder.h"
-#include "tests/support/TempDir.h"
 #include "windowing/BusyCursor.h"
 
 namespace {
@@ -28,36 +29,50 @@ constexpr std::size_t kTextLength = 16;
 // The table file that BUILDFILE writes, made once in the scratch folder.
 const std::string& BuiltTable() {
   static const std::string built = [] {
-    Require(BUILDFILE() == kBuildFileWritten, "BUILDFILE writes the table");
+    Require(InScratchFolder(BUILDFILE) == kBuildFileWritten, "BUILDFILE writes the table");
     return ScratchFolder().Read(kTableFileName);
   }();
   return built;
 }
 
-std::string TableBytes() {
-  std::string bytes(kTableBytes, '\0');
-  std::memcpy(bytes.data(), ReferenceTable.data(), kTableBytes);
-  return bytes;
+std::string_view TableBytes() {
+  return std::string_view(reinterpret_cast<const char*>(ReferenceTable.data()), kTableBytes);
 }
 
+// What one input makes: a damaged table file, texts to check, and the books to check them
+// and the edges of their counts against.
+struct Damage {
+  std::string file;
+  std::vector<std::pair<std::string, int>> texts;
+  std::bitset<kLastCheckedBook + 1> books;
+};
+
 // A built table with words overwritten, cut short or run on, as the input says.
-std::string DamagedTable(FuzzedDataProvider& input, std::vector<std::string>& texts) {
-  std::string table = BuiltTable();
+Damage DamagedTable(FuzzedDataProvider& input) {
+  Damage damage;
+  damage.file = BuiltTable();
   std::size_t size = kTableBytes;
   switch (input.ConsumeIntegralInRange(0, 3)) {
     case 2: size = input.ConsumeIntegralInRange<std::size_t>(0, kTableBytes - 1); break;
     case 3: size = kTableBytes + input.ConsumeIntegralInRange<std::size_t>(1, kLongestExtra); break;
     default: break;
   }
-  for (int i = 0; i < 3; ++i) texts.push_back(input.ConsumeRandomLengthString(kTextLength));
+  for (int i = 0; i < 3; ++i) {
+    const int book = input.ConsumeIntegralInRange(1, kLastCheckedBook);
+    damage.texts.emplace_back(input.ConsumeRandomLengthString(kTextLength), book);
+    damage.books.set(static_cast<std::size_t>(book));
+  }
   while (input.remaining_bytes() > 0) {
     const auto word = input.ConsumeIntegralInRange<std::size_t>(0, kTableWords - 1);
     const auto value = static_cast<std::uint16_t>(input.ConsumeIntegral<std::int16_t>());
-    table[2 * word] = static_cast<char>(value & 0xFF);
-    table[2 * word + 1] = static_cast<char>(value >> 8);
+    damage.file[2 * word] = static_cast<char>(value & 0xFF);
+    damage.file[2 * word + 1] = static_cast<char>(value >> 8);
+    // Row 0 holds a count per book, every other row is one book's.
+    const std::size_t book = word < kTableColumns ? word : word / kTableColumns;
+    if (book >= 1 && book <= kLastCheckedBook) damage.books.set(book);
   }
-  table.resize(size, '\xA5');
-  return table;
+  damage.file.resize(size, '\xA5');
+  return damage;
 }
 
 // The leading number of a part of the text, read by the C library.
@@ -98,35 +113,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TempDir& folder = ScratchFolder();
   MessageBoxRecorder& boxes = Boxes();
   FuzzedDataProvider input(data, size);
-  std::vector<std::string> texts;
-  const std::string file = DamagedTable(input, texts);
-  folder.Write(kTableFileName, file);
+  const Damage damage = DamagedTable(input);
+  folder.Write(kTableFileName, damage.file);
 
   boxes.Clear();
-  const std::string before = TableBytes();
-  const int loaded = LoadReferenceTable();
+  const std::string before(TableBytes());
+  const int loaded = InScratchFolder(LoadReferenceTable);
   RestoreCursor();
-  const std::string after = TableBytes();
+  const std::string_view after = TableBytes();
   // The loader may have had the file written anew; the table must match what is there now.
   const std::string read = folder.Read(kTableFileName).substr(0, kTableBytes);
   if (loaded == 1) {
-    Require(after.compare(0, read.size(), read) == 0, "the table holds the bytes of the file");
-    Require(after.compare(read.size(), std::string::npos, before, read.size()) == 0,
+    Require(after.substr(0, read.size()) == read, "the table holds the bytes of the file");
+    Require(after.substr(read.size()) == std::string_view(before).substr(read.size()),
             "bytes the file lacks leave the table as it was");
   } else {
     Require(after == before, "a failed load leaves the table as it was");
     Require(!boxes.Boxes().empty(), "a failed load is reported");
   }
-  if (file.size() == kTableBytes && read == file) Require(loaded == 1, "a whole table loads");
+  if (damage.file.size() == kTableBytes && read == damage.file) {
+    Require(loaded == 1, "a whole table loads");
+  }
 
   const std::int16_t* words = ReferenceTable.data();
+  auto check = [words](const std::string& text, int book) {
+    Require(CheckReference(text, book) == ExpectedCheck(text, book, words),
+            "the check agrees with the table's counts");
+  };
+  for (const auto& [text, book] : damage.texts) check(text, book);
   for (int book = 1; book <= kLastCheckedBook; ++book) {
-    std::vector<std::string> checked = EdgeTexts(book, words);
-    checked.insert(checked.end(), texts.begin(), texts.end());
-    for (const std::string& text : checked) {
-      Require(CheckReference(text, book) == ExpectedCheck(text, book, words),
-              "the check agrees with the table's counts");
-    }
+    if (!damage.books.test(static_cast<std::size_t>(book))) continue;
+    for (const std::string& text : EdgeTexts(book, words)) check(text, book);
+    for (const auto& [text, ignored] : damage.texts) check(text, book);
   }
   return 0;
 }

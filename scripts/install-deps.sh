@@ -3,7 +3,7 @@
 set -eu
 packages=(g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libmspack-dev
           libgtest-dev libgmock-dev libbenchmark-dev mscompress poppler-utils
-          xvfb xauth fonts-dejavu-core)
+          xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -85,6 +85,13 @@ const Case kCases[] = {
        in.chapterVerse = "\\";
      },
      FieldRule::QuestionMissing},
+    {"chapter:verse of a NUL alone",
+     [](QuestionInput& in) { in.chapterVerse = std::string(1, '\0'); },
+     FieldRule::ChapterVerseMissing},
+    {"verse behind a NUL, which is not stored", [](QuestionInput& in) {
+       in.chapterVerse = std::string("1\0:32", 5);
+     },
+     FieldRule::Accepted},
     {"validate on, chapter 999 of Gen", [](QuestionInput& in) { in.chapterVerse = "999"; },
      FieldRule::ChapterInvalid},
     {"validate off, chapter 999 of Gen", [](QuestionInput& in) {
