@@ -27,6 +27,8 @@ ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
   if (text.find('\\') != std::string_view::npos) return ForbiddenCharacter::Backslash;
   if (text.find('"') != std::string_view::npos) return ForbiddenCharacter::DoubleQuote;
   if (text.find('\n') != std::string_view::npos) return ForbiddenCharacter::LineFeed;
+  if (text.find('\r') != std::string_view::npos) return ForbiddenCharacter::CarriageReturn;
+  if (text.find('\x1a') != std::string_view::npos) return ForbiddenCharacter::EndOfText;
   return ForbiddenCharacter::None;
 }
 

@@ -1,8 +1,8 @@
 // A stored question reopened as the edit dialog does (its chapter and verse taken back out
-// of the reference, or typed anew) and checked by the field rules. An accepted question is
-// written and read back unchanged; the reference check changes only the reference codes;
-// and saving an accepted question again without a change stores the same fields whenever
-// its chapter part is digits.
+// of the reference, or typed anew) and checked by the field rules. An accepted question
+// comes back unchanged from the file it is saved to; the reference check changes only the
+// reference codes; and saving an accepted question again without a change stores the same
+// fields whenever its chapter part is digits.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +11,8 @@
 
 #include "editing/QuestionFieldRules.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/QuestionLineOracle.h"
 #include "questions/QuestionLineReader.h"
-#include "questions/QuestionLineWriter.h"
 #include "refbuild/REFBUILD.h"
 #include "reference/BookList.h"
 #include "reference/CheckReference.h"
@@ -134,11 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FieldTexts texts = TextsOf(working);
   if (!deleted) {
     Require(!HoldsForbiddenCharacter(texts), "an accepted question holds no forbidden character");
-    std::string line;
-    ComposeQuestionLine(working, line);
-    QuestionFields reread;
-    ParseQuestionLine(line, reread);
-    Require(TextsOf(reread) == texts, "an accepted question survives its line");
+    std::string file;
+    AppendFileLine(working, file);
+    Require(RewrittenFile(file) == file, "an accepted question comes back whole from its file");
   }
   if (digitChapter) {
     QuestionFields again;
