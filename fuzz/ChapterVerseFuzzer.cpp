@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string typed;
   if ((flags & kTypedFlag) != 0 && !rest.empty()) {
-    const std::size_t length = std::min<std::size_t>(static_cast<std::uint8_t>(rest[0]) % 16, rest.size() - 1);
-    typed = rest.substr(1, std::min(length, kLongestTyped));
+    const std::size_t length = static_cast<std::uint8_t>(rest[0]) % (kLongestTyped + 1);
+    typed = rest.substr(1, length);
     rest.remove_prefix(1 + typed.size());
   }
   QuestionFields stored;
@@ -111,8 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FieldRule uncheckedRule = validate ? otherRule : rule;
   Require(!IsReferenceRule(uncheckedRule), "without Validate no reference is refused");
   if (checkedRule != uncheckedRule) {
-    const std::string_view chapterVerse =
+    std::string_view chapterVerse =
         std::string_view(input.chapterVerse).substr(0, kStoredChapterVerse);
+    chapterVerse = chapterVerse.substr(0, chapterVerse.find('\0'));
     Require(RuleOfCheck(CheckReference(chapterVerse, *input.bookPosition + 1)) == checkedRule,
             "Validate adds only the reference check's refusal");
   }

@@ -21,8 +21,10 @@ constexpr char kLzssMethod = 'A';
 constexpr std::size_t kWindowSize = 4096;
 constexpr std::size_t kFirstPosition = kWindowSize - 16;
 constexpr std::size_t kShortestMatch = 3;
-constexpr std::string_view kPrevious = "\"C1\",\"2\",\"B\",\"Gen 1:1\",\"Before\",\"a\",\"b\",\"c\",\"d\"\r\n";
-constexpr auto kPreviousMode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+constexpr std::string_view kPrevious =
+    "\"C1\",\"2\",\"B\",\"Gen 1:1\",\"Before\",\"a\",\"b\",\"c\",\"d\"\r\n";
+constexpr auto kPreviousMode = std::filesystem::perms::owner_read |
+                               std::filesystem::perms::owner_write |
                                std::filesystem::perms::group_read;
 
 // The LZSS stream of an SZDD file: each control byte's bits, lowest first, stand for a
@@ -66,8 +68,11 @@ std::optional<std::string> ExpectedCopy(std::string_view source) {
   if (!source.starts_with(kSzddMagic)) return std::string(source);
   if (source.size() < kHeaderSize || source[8] != kLzssMethod) return std::nullopt;
   std::uint64_t length = 0;
-  for (std::size_t i = 0; i < 4; ++i) length |= std::uint64_t{static_cast<unsigned char>(source[10 + i])} << (8 * i);
-  if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+  // The expanded length: four bytes, least significant first.
+  for (std::size_t i = 0; i < 4; ++i) {
+    length |= std::uint64_t{static_cast<unsigned char>(source[10 + i])} << (8 * i);
+  }
+  if (length > std::uint64_t{std::numeric_limits<std::int32_t>::max()}) return std::nullopt;
   std::string expanded = ExpandLzss(source.substr(kHeaderSize), length);
   if (expanded.size() != length) return std::nullopt;
   return expanded;
@@ -95,7 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(std::filesystem::status(folder.File("DEREZ.QUS")).permissions() == kPreviousMode,
           "the question file keeps its mode");
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    ++files;
+  }
   Require(files == 2, "nothing is left beside the question file");
   return 0;
 }

@@ -17,17 +17,16 @@
 
 namespace {
 
-// Loads path into the store; the editor's lines of the questions loaded.
-std::string Load(const std::string& path) {
+// Loads path into the store and puts the editor's lines of the questions loaded in lines.
+void Load(const std::string& path, std::string& lines) {
   CurrentFilePath() = path;
   const TQuestionFileLoader loader(nullptr);
   Require(loader.Opened(), "a file in the scratch folder opens");
-  std::string lines;
+  lines.clear();
   for (const TQVREDataObj& record : TheQuestionList()) {
     Require(record.deleted == kNotDeletedMark, "a question loaded is not deleted");
     AppendFileLine(record, lines);
   }
-  return lines;
 }
 
 }  // namespace
@@ -38,14 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   boxes.Clear();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   folder.Write("input.qus", bytes);
-  Require(Load(folder.File("input.qus")) == RewrittenFile(bytes),
-          "every line of the text is one question");
+  // Kept from one input to the next, so that each run appends into memory it already has.
+  static std::string loaded;
+  static std::string kept;
+  Load(folder.File("input.qus"), loaded);
+  Require(loaded == RewrittenFile(bytes), "every line of the text is one question");
 
   // Which questions are deleted follows from the input, so a crash can be replayed.
   std::minstd_rand chooser(static_cast<std::minstd_rand::result_type>(
       std::hash<std::string_view>{}(bytes)));
   QuestionList& questions = TheQuestionList();
-  std::string kept;
+  kept.clear();
   for (std::size_t n = 0; n < questions.QuestionCount(); ++n) {
     if (chooser() % 4 == 0) {
       questions.MarkQuestionDeleted(n);
@@ -56,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Require(WriteQuestionFile(folder.File("output.qus"), nullptr) == 1, "the file is written");
   Require(folder.Read("output.qus") == kept, "the file holds the kept questions' lines");
-  Require(Load(folder.File("output.qus")) == kept, "the written file loads the kept questions");
+  Load(folder.File("output.qus"), loaded);
+  Require(loaded == kept, "the written file loads the kept questions");
   Require(boxes.Boxes().empty(), "loading and writing good files shows nothing");
   return 0;
 }

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,7 +75,9 @@ Damage DamagedTable(FuzzedDataProvider& input) {
 }
 
 // The leading number of a part of the text, read by the C library.
-long PartValue(std::string_view part) { return std::strtol(std::string(part).c_str(), nullptr, 10); }
+long PartValue(std::string_view part) {
+  return std::strtol(std::string(part).c_str(), nullptr, 10);
+}
 
 // The check as the reference rules state it, with the counts taken from words.
 ReferenceCheck ExpectedCheck(std::string_view text, int book, const std::int16_t* words) {
@@ -101,7 +102,8 @@ ReferenceCheck ExpectedCheck(std::string_view text, int book, const std::int16_t
 std::vector<std::string> EdgeTexts(int book, const std::int16_t* words) {
   const int chapters = words[book];
   const int last = std::clamp(chapters, 0, static_cast<int>(kTableLastChapter));
-  const int verses = words[kTableColumns * static_cast<std::size_t>(book) + static_cast<std::size_t>(last)];
+  const int verses =
+      words[kTableColumns * static_cast<std::size_t>(book) + static_cast<std::size_t>(last)];
   const std::string chapter = std::to_string(last);
   return {std::to_string(chapters), std::to_string(chapters + 1),
           chapter + ":" + std::to_string(verses), chapter + ":" + std::to_string(verses + 1)};
