@@ -35,5 +35,8 @@ void Require(bool holds, std::string_view property) {
   if (holds) return;
   std::fprintf(stderr, "Property does not hold: %.*s\n", static_cast<int>(property.size()),
                property.data());
+  // The abort skips the folder's own clean-up.
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchFolder().Path(), ignored);
   std::abort();
 }

@@ -23,5 +23,5 @@ auto InScratchFolder(Work work) {
 // Records every message box and answers it with its first button, for the whole run.
 MessageBoxRecorder& Boxes();
 // Stops the run, naming the property, when it does not hold: libFuzzer then reports the
-// input as a crash and keeps it.
+// input as a crash and keeps it. The scratch folder goes first.
 void Require(bool holds, std::string_view property);
