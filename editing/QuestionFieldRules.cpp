@@ -28,14 +28,20 @@ ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
   bool backslash = false;
   bool quote = false;
   bool lineFeed = false;
+  bool carriageReturn = false;
+  bool endOfText = false;
   for (const char c : text) {
     backslash |= c == '\\';
     quote |= c == '"';
     lineFeed |= c == '\n';
+    carriageReturn |= c == '\r';
+    endOfText |= c == '\x1a';
   }
   if (backslash) return ForbiddenCharacter::Backslash;
   if (quote) return ForbiddenCharacter::DoubleQuote;
-  return lineFeed ? ForbiddenCharacter::LineFeed : ForbiddenCharacter::None;
+  if (lineFeed) return ForbiddenCharacter::LineFeed;
+  if (carriageReturn) return ForbiddenCharacter::CarriageReturn;
+  return endOfText ? ForbiddenCharacter::EndOfText : ForbiddenCharacter::None;
 }
 
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
@@ -50,8 +56,11 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
   SetField(working.book, BookFieldText(book));
   SetField(working.question, input.question);
 
-  const std::string_view chapterVerse =
+  // Like every text of the record, the chapter and verse end at a NUL: what is checked is
+  // what is stored.
+  std::string_view chapterVerse =
       std::string_view(input.chapterVerse).substr(0, kSavedChapterVerseLength);
+  chapterVerse = chapterVerse.substr(0, chapterVerse.find('\0'));
   SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
 

@@ -27,8 +27,17 @@ struct QuestionInput {
 };
 
 // Which of the characters no text field may hold comes first in the tests; None when the
-// text holds none of them.
-enum class ForbiddenCharacter : std::int16_t { None = 0, Backslash = 1, DoubleQuote = 2, LineFeed = 3 };
+// text holds none of them. The file has no escape for a backslash, a double quote or a line
+// feed, and reading it in text mode drops a carriage return and ends at a Ctrl-Z, which
+// would lose every question after it.
+enum class ForbiddenCharacter : std::int16_t {
+  None = 0,
+  Backslash = 1,
+  DoubleQuote = 2,
+  LineFeed = 3,
+  CarriageReturn = 4,
+  EndOfText = 5,
+};
 ForbiddenCharacter FindForbiddenCharacter(std::string_view text);
 
 // Builds the working copy from the input in the record's field encodings and applies the

@@ -40,7 +40,8 @@ TEST_F(QuestionFieldRulesTest, FindsTheForbiddenCharacters) {
   EXPECT_EQ(FindForbiddenCharacter("a\\b\"c\n"), ForbiddenCharacter::Backslash);
   EXPECT_EQ(FindForbiddenCharacter("b\"c\n"), ForbiddenCharacter::DoubleQuote);
   EXPECT_EQ(FindForbiddenCharacter("line\r\nbreak"), ForbiddenCharacter::LineFeed);
-  EXPECT_EQ(FindForbiddenCharacter("cr\r"), ForbiddenCharacter::None);
+  EXPECT_EQ(FindForbiddenCharacter("cr\r\x1a"), ForbiddenCharacter::CarriageReturn);
+  EXPECT_EQ(FindForbiddenCharacter("end\x1a"), ForbiddenCharacter::EndOfText);
 }
 
 TEST_F(QuestionFieldRulesTest, AnEmptyDialogMeetsTheRulesInTheirOrder) {
@@ -80,11 +81,25 @@ const Case kCases[] = {
      FieldRule::Accepted},
     {"quote in chapter:verse", [](QuestionInput& in) { in.chapterVerse = "\""; },
      FieldRule::ForbiddenCharacter},
+    // Found by fuzzing: reading the file back would drop the carriage return.
+    {"carriage return in chapter:verse", [](QuestionInput& in) { in.chapterVerse = "1:\r1"; },
+     FieldRule::ForbiddenCharacter},
+    {"Ctrl-Z in an answer, which would end the file", [](QuestionInput& in) {
+       in.answers[1] = "Moses\x1a";
+     },
+     FieldRule::ForbiddenCharacter},
     {"empty question before a bad chapter:verse", [](QuestionInput& in) {
        in.question.clear();
        in.chapterVerse = "\\";
      },
      FieldRule::QuestionMissing},
+    {"chapter:verse of a NUL alone",
+     [](QuestionInput& in) { in.chapterVerse = std::string(1, '\0'); },
+     FieldRule::ChapterVerseMissing},
+    {"verse behind a NUL, which is not stored", [](QuestionInput& in) {
+       in.chapterVerse = std::string("1\0:32", 5);
+     },
+     FieldRule::Accepted},
     {"validate on, chapter 999 of Gen", [](QuestionInput& in) { in.chapterVerse = "999"; },
      FieldRule::ChapterInvalid},
     {"validate off, chapter 999 of Gen", [](QuestionInput& in) {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 TempDir::TempDir() : previous(std::filesystem::current_path()) {
@@ -33,5 +33,7 @@ void TempDir::Write(std::string_view name, std::string_view bytes) const {
 
 std::string TempDir::Read(std::string_view name) const {
   std::ifstream in(path / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;
+  if (in) bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
