@@ -1,6 +1,8 @@
 #include "editing/QuestionFieldRules.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "reference/BookList.h"
 #include "reference/CheckReference.h"
@@ -16,6 +18,18 @@ constexpr FieldRule kAnswerMissing[kAnswerCount] = {
     FieldRule::AnswerAMissing, FieldRule::AnswerBMissing, FieldRule::AnswerCMissing,
     FieldRule::AnswerDMissing};
 
+// The forbidden characters as bits, so that one pass over a text finds them all.
+constexpr unsigned kBackslashBit = 1;
+constexpr unsigned kDoubleQuoteBit = 2;
+constexpr unsigned kLineFeedBit = 4;
+constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
+  std::array<std::uint8_t, 256> bits{};
+  bits['\\'] = kBackslashBit;
+  bits['"'] = kDoubleQuoteBit;
+  bits['\n'] = kLineFeedBit;
+  return bits;
+}();
+
 bool HasForbiddenCharacter(std::string_view text) {
   return FindForbiddenCharacter(text) != ForbiddenCharacter::None;
 }
@@ -23,22 +37,25 @@ bool HasForbiddenCharacter(std::string_view text) {
 }  // namespace
 
 ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  // One pass without early exit, which the compiler can vectorise: a bank checked whole
-  // runs this on every text of every question.
-  bool backslash = false;
-  bool quote = false;
-  bool lineFeed = false;
-  for (const char c : text) {
-    backslash |= c == '\\';
-    quote |= c == '"';
-    lineFeed |= c == '\n';
-  }
-  if (backslash) return ForbiddenCharacter::Backslash;
-  if (quote) return ForbiddenCharacter::DoubleQuote;
-  return lineFeed ? ForbiddenCharacter::LineFeed : ForbiddenCharacter::None;
+  // One table look-up a character, without a test: a bank checked whole runs this on every
+  // text of every question.
+  unsigned found = 0;
+  for (const char c : text) found |= kForbiddenBits[static_cast<unsigned char>(c)];
+  if ((found & kBackslashBit) != 0) return ForbiddenCharacter::Backslash;
+  if ((found & kDoubleQuoteBit) != 0) return ForbiddenCharacter::DoubleQuote;
+  return (found & kLineFeedBit) != 0 ? ForbiddenCharacter::LineFeed : ForbiddenCharacter::None;
 }
 
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
+  const QuestionInputView view = {input.deleted,      input.validate,
+                                  input.bookPosition, input.question,
+                                  input.chapterVerse, {input.answers[0], input.answers[1],
+                                                       input.answers[2], input.answers[3]},
+                                  input.level,        input.correctAnswer};
+  return CheckQuestionFields(view, working);
+}
+
+FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working) {
   working.deleted = input.deleted ? kDeletedMark : kNotDeletedMark;
 
   int book = kBookOfDeleted;
@@ -50,8 +67,7 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
   SetField(working.book, BookFieldText(book));
   SetField(working.question, input.question);
 
-  const std::string_view chapterVerse =
-      std::string_view(input.chapterVerse).substr(0, kSavedChapterVerseLength);
+  const std::string_view chapterVerse = input.chapterVerse.substr(0, kSavedChapterVerseLength);
   SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
 
