@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 
 #include "printing/PageCursor.h"
+#include "printing/PrintDevice.h"
 #include "printing/PrintJob.h"
-#include "tests/printing/RecordingPrintDevice.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -38,6 +38,34 @@ const std::vector<QuestionFields>& Bank() {
   return bank;
 }
 
+// Keeps only counts of what the layout sends, so that the layout is timed alone: a device
+// that kept every text would time its own storage growing with the bank.
+class CountingPrintDevice : public PrintDevice {
+ public:
+  explicit CountingPrintDevice(const PrintMetrics& metrics) : PrintDevice(metrics) {}
+
+  void WriteText(std::int16_t, std::int16_t, std::string_view text) override {
+    ++writes;
+    bytes += text.size();
+  }
+  void NewPage() override { ++pages; }
+  void End() override {}
+
+  void Clear() {
+    writes = 0;
+    bytes = 0;
+    pages = 1;
+  }
+  std::size_t Writes() const { return writes; }
+  std::size_t Bytes() const { return bytes; }
+  int PageCount() const { return pages; }
+
+ private:
+  std::size_t writes = 0;
+  std::size_t bytes = 0;
+  int pages = 1;
+};
+
 // Places the first count questions of the bank.
 void PlaceBank(PrintDevice& device, int count) {
   PageCursor cursor = BeginPageCursor(device.Metrics());
@@ -49,11 +77,12 @@ void PlaceBank(PrintDevice& device, int count) {
 // Layout and pagination alone, on A4 metrics of a 1200 dpi printer; grows linearly.
 void BM_LayoutKeyStyle(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  RecordingPrintDevice device({174, 76, 9583, 13699});
+  Bank();  // built before the clock starts
+  CountingPrintDevice device({174, 76, 9583, 13699});
   for (auto _ : state) {
     device.Clear();
     PlaceBank(device, count);
-    benchmark::DoNotOptimize(device.Writes().data());
+    benchmark::DoNotOptimize(device.Bytes());
   }
   state.counters["pages"] = device.PageCount();
   state.SetItemsProcessed(state.iterations() * count);
@@ -72,7 +101,7 @@ void BM_PdfKeyStyle(benchmark::State& state) {
       state.SkipWithError("the PDF job did not start");
       return;
     }
-    RecordingPrintDevice counter(job->Metrics());
+    CountingPrintDevice counter(job->Metrics());
     PlaceBank(*job, kPdfQuestionCount);
     EndPrintJob(std::move(job));
     state.PauseTiming();

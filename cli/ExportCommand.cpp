@@ -23,6 +23,9 @@ struct ExportOptions {
 };
 
 constexpr std::string_view kRecordEnd = "\r\n";
+// Between two quoted values, and after the last one.
+constexpr std::string_view kValueSeparator = "\",\"";
+constexpr std::string_view kLastValueEnd = "\"\r\n";
 
 // One record a line, every value quoted, lines ended by CR LF.
 class CsvRecords {
@@ -37,17 +40,22 @@ class CsvRecords {
   }
 
   void Add(const QuestionRow& row) {
-    line.clear();
+    line.assign(1, '"');  // each value's opening quote comes with the text before it
     for (std::size_t i = 0; i < kColumnCount; ++i) {
-      if (i > 0) line += ',';
       const std::string& value = row[i];
-      // Every character may double, and the quotes come around it.
-      const std::size_t start = line.size();
-      line.resize(start + 2 * value.size() + 2);
-      line.resize(start + csv_write(line.data() + start, line.size() - start, value.data(),
-                                    value.size()));
+      if (value.find('"') == std::string::npos) {
+        // Nothing to double: the value goes between its quotes whole, as csv_write gives it.
+        line += value;
+      } else {
+        // Every character may double, and csv_write puts the quotes around it.
+        line.pop_back();
+        const std::size_t start = line.size();
+        line.resize(start + 2 * value.size() + 2);
+        line.resize(start + csv_write(line.data() + start, line.size() - start, value.data(),
+                                      value.size()) - 1);
+      }
+      line += i + 1 < kColumnCount ? kValueSeparator : kLastValueEnd;
     }
-    line += kRecordEnd;
     out.Write(line);
   }
 

@@ -34,7 +34,8 @@ FieldRule SaveCheck::Check(const QuestionFields& record, QuestionFields& saved) 
     input.bookPosition = book - 1;
   }
   input.question = FieldText(record.question);
-  input.chapterVerse = ExtractChapterVerse(FieldText(record.reference));
+  chapterVerse = ExtractChapterVerse(FieldText(record.reference));
+  input.chapterVerse = chapterVerse;
   for (std::size_t i = 0; i < kAnswerCount; ++i) input.answers[i] = FieldText(record.answers[i]);
   const auto level = ButtonOf(kLevelDigits, record.level);
   input.level = level ? std::optional<int>(*level + 1) : std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "editing/FieldRule.h"
 #include "editing/QuestionFieldRules.h"
 #include "questions/QuestionFields.h"
@@ -17,7 +19,8 @@ class SaveCheck {
   FieldRule Check(const QuestionFields& record, QuestionFields& saved);
 
  private:
-  QuestionInput input;  // kept, so its texts keep their storage from one question to the next
+  QuestionInputView input;  // its texts view the record's fields and chapterVerse
+  std::string chapterVerse;  // kept, so that it keeps its storage from one question to the next
 };
 
 // Fills the reference table from the chapter and verse counts built into the program.

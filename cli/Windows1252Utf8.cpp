@@ -1,8 +1,9 @@
 #include "cli/Windows1252Utf8.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -54,6 +55,18 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
   return length;
 }
 
+// How many bytes at the front of text are ASCII, tested eight at a time.
+std::size_t AsciiLength(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t length = 0;
+  for (std::uint64_t eight = 0; length + sizeof eight <= text.size(); length += sizeof eight) {
+    std::memcpy(&eight, text.data() + length, sizeof eight);
+    if ((eight & kHighBits) != 0) break;
+  }
+  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
+  return length;
+}
+
 std::optional<unsigned char> Windows1252Byte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
@@ -69,14 +82,12 @@ char32_t Windows1252CodePoint(unsigned char byte) {
 }
 
 void AppendUtf8(std::string_view windows1252, std::string& out) {
-  const auto isHigh = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
   while (!windows1252.empty()) {
     // Runs of ASCII, the bulk of any bank, go across whole.
-    const auto high = std::find_if(windows1252.begin(), windows1252.end(), isHigh);
-    const auto ascii = static_cast<std::size_t>(high - windows1252.begin());
+    const std::size_t ascii = AsciiLength(windows1252);
     out.append(windows1252.substr(0, ascii));
-    if (high == windows1252.end()) break;
-    AppendCodePoint(Windows1252CodePoint(static_cast<unsigned char>(*high)), out);
+    if (ascii == windows1252.size()) break;
+    AppendCodePoint(Windows1252CodePoint(static_cast<unsigned char>(windows1252[ascii])), out);
     windows1252.remove_prefix(ascii + 1);
   }
 }

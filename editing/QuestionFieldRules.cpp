@@ -1,6 +1,8 @@
 #include "editing/QuestionFieldRules.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "reference/BookList.h"
 #include "reference/CheckReference.h"
@@ -16,6 +18,22 @@ constexpr FieldRule kAnswerMissing[kAnswerCount] = {
     FieldRule::AnswerAMissing, FieldRule::AnswerBMissing, FieldRule::AnswerCMissing,
     FieldRule::AnswerDMissing};
 
+// The forbidden characters as bits, so that one pass over a text finds them all.
+constexpr unsigned kBackslashBit = 1;
+constexpr unsigned kDoubleQuoteBit = 2;
+constexpr unsigned kLineFeedBit = 4;
+constexpr unsigned kCarriageReturnBit = 8;
+constexpr unsigned kEndOfTextBit = 16;
+constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
+  std::array<std::uint8_t, 256> bits{};
+  bits['\\'] = kBackslashBit;
+  bits['"'] = kDoubleQuoteBit;
+  bits['\n'] = kLineFeedBit;
+  bits['\r'] = kCarriageReturnBit;
+  bits['\x1a'] = kEndOfTextBit;
+  return bits;
+}();
+
 bool HasForbiddenCharacter(std::string_view text) {
   return FindForbiddenCharacter(text) != ForbiddenCharacter::None;
 }
@@ -23,28 +41,27 @@ bool HasForbiddenCharacter(std::string_view text) {
 }  // namespace
 
 ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  // One pass without early exit, which the compiler can vectorise: a bank checked whole
-  // runs this on every text of every question.
-  bool backslash = false;
-  bool quote = false;
-  bool lineFeed = false;
-  bool carriageReturn = false;
-  bool endOfText = false;
-  for (const char c : text) {
-    backslash |= c == '\\';
-    quote |= c == '"';
-    lineFeed |= c == '\n';
-    carriageReturn |= c == '\r';
-    endOfText |= c == '\x1a';
-  }
-  if (backslash) return ForbiddenCharacter::Backslash;
-  if (quote) return ForbiddenCharacter::DoubleQuote;
-  if (lineFeed) return ForbiddenCharacter::LineFeed;
-  if (carriageReturn) return ForbiddenCharacter::CarriageReturn;
-  return endOfText ? ForbiddenCharacter::EndOfText : ForbiddenCharacter::None;
+  // One table look-up a character, without a test: a bank checked whole runs this on every
+  // text of every question.
+  unsigned found = 0;
+  for (const char c : text) found |= kForbiddenBits[static_cast<unsigned char>(c)];
+  if ((found & kBackslashBit) != 0) return ForbiddenCharacter::Backslash;
+  if ((found & kDoubleQuoteBit) != 0) return ForbiddenCharacter::DoubleQuote;
+  if ((found & kLineFeedBit) != 0) return ForbiddenCharacter::LineFeed;
+  if ((found & kCarriageReturnBit) != 0) return ForbiddenCharacter::CarriageReturn;
+  return (found & kEndOfTextBit) != 0 ? ForbiddenCharacter::EndOfText : ForbiddenCharacter::None;
 }
 
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
+  const QuestionInputView view = {input.deleted,      input.validate,
+                                  input.bookPosition, input.question,
+                                  input.chapterVerse, {input.answers[0], input.answers[1],
+                                                       input.answers[2], input.answers[3]},
+                                  input.level,        input.correctAnswer};
+  return CheckQuestionFields(view, working);
+}
+
+FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working) {
   working.deleted = input.deleted ? kDeletedMark : kNotDeletedMark;
 
   int book = kBookOfDeleted;
@@ -58,8 +75,7 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
 
   // Like every text of the record, the chapter and verse end at a NUL: what is checked is
   // what is stored.
-  std::string_view chapterVerse =
-      std::string_view(input.chapterVerse).substr(0, kSavedChapterVerseLength);
+  std::string_view chapterVerse = input.chapterVerse.substr(0, kSavedChapterVerseLength);
   chapterVerse = chapterVerse.substr(0, chapterVerse.find('\0'));
   SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);

@@ -15,16 +15,21 @@ inline constexpr std::size_t kSavedChapterVerseLength = 7;
 
 // What the edit dialog's controls hold when Save is pressed. Texts are Windows-1252 bytes,
 // taken whole: the rules cut them to the field widths themselves.
-struct QuestionInput {
+template <typename Text>
+struct BasicQuestionInput {
   bool deleted = false;
   bool validate = false;
   std::optional<int> bookPosition;   // 0 to 67 in the book list, none when nothing is chosen
-  std::string question;
-  std::string chapterVerse;
-  std::array<std::string, kAnswerCount> answers;
+  Text question;
+  Text chapterVerse;
+  std::array<Text, kAnswerCount> answers;
   std::optional<int> level;          // 1 Single, 2 Double, 3 Triple, 4 Home Run
   std::optional<int> correctAnswer;  // 0 A to 3 D
 };
+// The input holding its texts, as the dialog takes them.
+using QuestionInput = BasicQuestionInput<std::string>;
+// The input viewing texts held elsewhere, so that a bank checked whole copies none.
+using QuestionInputView = BasicQuestionInput<std::string_view>;
 
 // Which of the characters no text field may hold comes first in the tests; None when the
 // text holds none of them. The file has no escape for a backslash, a double quote or a line
@@ -43,4 +48,5 @@ ForbiddenCharacter FindForbiddenCharacter(std::string_view text);
 // Builds the working copy from the input in the record's field encodings and applies the
 // field rules in their fixed order; the first rule broken gives the result. On a refusal
 // the working copy holds what the steps before it put there.
+FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working);
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working);

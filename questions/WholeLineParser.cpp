@@ -23,36 +23,69 @@ struct LineMarks {
   bool carriageReturn = false;
 };
 
+#if defined(__SSE2__)
+constexpr std::size_t kBlockBytes = 16;
+
+// The double quotes and carriage returns of 16 bytes, one bit a byte.
+struct BlockMarks {
+  std::uint64_t quotes;
+  std::uint64_t returns;
+};
+
+inline BlockMarks MarkBlock(const char* bytes) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const auto mask = [&block](char c) {
+    return static_cast<std::uint64_t>(
+        static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c)))));
+  };
+  return {mask('"'), mask('\r')};
+}
+
+// The marks of the count (below 16) bytes at the end of a line of length bytes, read
+// without touching a byte outside the line.
+BlockMarks MarkLastBytes(const char* line, std::size_t length, std::size_t count) {
+  if (length >= kBlockBytes) {
+    // The 16 bytes that end the line, the bits of those already marked shifted out.
+    const BlockMarks marks = MarkBlock(line + length - kBlockBytes);
+    const std::size_t shift = kBlockBytes - count;
+    return {marks.quotes >> shift, marks.returns >> shift};
+  }
+  char padded[kBlockBytes] = {};
+  std::memcpy(padded, line + length - count, count);
+  return MarkBlock(padded);
+}
+
+// Each word of marks is built in a register and stored once.
+void MarkLine(const char* line, std::size_t length, LineMarks& marks) {
+  std::uint64_t returns = 0;
+  for (std::size_t word = 0; word * kWordBits < length; ++word) {
+    const std::size_t wordAt = word * kWordBits;
+    const std::size_t wordEnd = std::min(wordAt + kWordBits, length);
+    std::uint64_t quotes = 0;
+    std::size_t at = wordAt;
+    for (; at + kBlockBytes <= wordEnd; at += kBlockBytes) {
+      const BlockMarks block = MarkBlock(line + at);
+      quotes |= block.quotes << (at - wordAt);
+      returns |= block.returns;
+    }
+    if (at < wordEnd) {
+      const BlockMarks block = MarkLastBytes(line, length, wordEnd - at);
+      quotes |= block.quotes << (at - wordAt);
+      returns |= block.returns;
+    }
+    marks.quotes[word] = quotes;
+  }
+  marks.carriageReturn = returns != 0;
+}
+#else
 void MarkLine(const char* line, std::size_t length, LineMarks& marks) {
   for (std::size_t word = 0; word * kWordBits < length; ++word) marks.quotes[word] = 0;
-  std::size_t at = 0;
-#if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i carriageReturn = _mm_set1_epi8('\r');
-  __m128i returns = _mm_setzero_si128();
-  const auto markBlock = [&](const __m128i bytes, std::size_t blockAt) {
-    const auto found = static_cast<std::uint64_t>(
-        static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))));
-    marks.quotes[blockAt / kWordBits] |= found << (blockAt % kWordBits);
-    returns = _mm_or_si128(returns, _mm_cmpeq_epi8(bytes, carriageReturn));
-  };
-  for (; at + 16 <= length; at += 16) {
-    markBlock(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + at)), at);
-  }
-  if (at < length) {
-    // The last bytes, in a block padded with NUL so that nothing past the line is read.
-    alignas(16) char tail[16] = {};
-    std::memcpy(tail, line + at, length - at);
-    markBlock(_mm_load_si128(reinterpret_cast<const __m128i*>(tail)), at);
-  }
-  marks.carriageReturn = _mm_movemask_epi8(returns) != 0;
-#else
-  for (; at < length; ++at) {
+  for (std::size_t at = 0; at < length; ++at) {
     if (line[at] == '"') marks.quotes[at / kWordBits] |= std::uint64_t{1} << (at % kWordBits);
     if (line[at] == '\r') marks.carriageReturn = true;
   }
-#endif
 }
+#endif
 
 // The position of the first double quote at or after from, or length when there is none.
 inline std::size_t NextQuote(const LineMarks& marks, std::size_t from, std::size_t length) {

@@ -41,6 +41,21 @@ TEST(WholeLineParserTest, ReadsEveryLineAsTheLineReader) {
   }
 }
 
+// Lines of every length up to three words of marks, cut from a line of short fields, so that
+// each length ends on a different byte of a block and of a word.
+TEST(WholeLineParserTest, ReadsLinesOfEveryLengthAsTheLineReader) {
+  std::string pattern = LineOf({"C7", "1", "A", "Gen 1:1", "Who?", "a", "bb", "ccc", "dddd"});
+  while (pattern.size() < 200) pattern += pattern;
+  for (std::size_t length = 0; length <= 200; ++length) {
+    const std::string line = pattern.substr(0, length);
+    QuestionFields expected;
+    ParseQuestionLine(line, expected);
+    QuestionFields fields;
+    ASSERT_TRUE(ParseWholeLine(line, fields)) << line;
+    EXPECT_EQ(TextsOf(fields), TextsOf(expected)) << line;
+  }
+}
+
 TEST(WholeLineParserTest, LeavesCarriageReturnsAndOverlongLinesToTheReader) {
   for (const std::string& line : {std::string("\"C1\",\"2\r\",\"B\""), std::string("\"C1\"\r\r"),
                                   "\"C1\",\"" + std::string(600, 'q') + "\""}) {
