@@ -78,17 +78,17 @@ std::optional<std::string> ExpectedCopy(std::string_view source) {
   return expanded;
 }
 
-}  // namespace
+// The restore of a file, on disk: one input in kFileRunEvery goes this way, the others are
+// expanded in memory, so that most of the time goes to the expansion itself.
+constexpr std::size_t kFileRunEvery = 16;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void CheckFileRestore(std::string_view source, const std::optional<std::string>& expected) {
   const TempDir& folder = ScratchFolder();
-  const std::string_view source(reinterpret_cast<const char*>(data), size);
   folder.Write("backup.qbk", source);
   folder.Write("DEREZ.QUS", kPrevious);
   std::filesystem::permissions(folder.File("DEREZ.QUS"), kPreviousMode);
 
   const std::int32_t result = CopyExpandFile(folder.File("backup.qbk"), folder.File("DEREZ.QUS"));
-  const std::optional<std::string> expected = ExpectedCopy(source);
   const std::string restored = folder.Read("DEREZ.QUS");
   Require((result >= 0) == expected.has_value(), "a source is restored exactly when it is good");
   if (result >= 0) {
@@ -104,5 +104,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++files;
   }
   Require(files == 2, "nothing is left beside the question file");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view source(reinterpret_cast<const char*>(data), size);
+  const std::optional<std::string> expected = ExpectedCopy(source);
+
+  std::string copied;
+  const std::int32_t result = CopyExpandBytes(source, [&copied](std::string_view block) {
+    copied.append(block);
+    return true;
+  });
+  Require((result >= 0) == expected.has_value(), "a source is copied exactly when it is good");
+  if (result >= 0) {
+    Require(copied == *expected, "the copy holds the source's contents");
+    Require(static_cast<std::size_t>(result) == copied.size(), "the result is the size copied");
+  }
+
+  static std::size_t runs = 0;
+  if (++runs % kFileRunEvery == 0) CheckFileRestore(source, expected);
   return 0;
 }

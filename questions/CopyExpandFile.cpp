@@ -8,7 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <vector>
+#include <new>
+#include <string>
 
 #include <mspack.h>
 #include <sys/stat.h>
@@ -33,37 +34,48 @@ std::int32_t CreateFailure(int error) {
   return error == ENOSPC || error == EDQUOT ? kCopyNoSpace : kCopyDestinationInvalid;
 }
 
-// The source, open for reading when it is a regular file; closed when it goes.
-class SourceFile {
- public:
-  explicit SourceFile(const std::string& path) : fd(OpenRegularFile(path)) {}
-  ~SourceFile() {
+// Reads the whole of a regular file into bytes: 0, or the code of the failure.
+std::int32_t ReadSource(const std::string& path, std::string& bytes) {
+  const int fd = OpenRegularFile(path);
+  struct stat status {};
+  if (fd < 0 || ::fstat(fd, &status) != 0) {
     if (fd >= 0) ::close(fd);
+    return kCopySourceInvalid;
   }
-  SourceFile(const SourceFile&) = delete;
-  SourceFile& operator=(const SourceFile&) = delete;
-
-  int Descriptor() const { return fd; }
-
-  // A byte count, 0 at the end, or -1 on a read error.
-  ssize_t Read(void* buffer, std::size_t bytes) {
-    ssize_t got;
-    do {
-      got = ::read(fd, buffer, bytes);
-    } while (got < 0 && errno == EINTR);
-    return got;
+  std::int32_t result = 0;
+  try {
+    bytes.resize(static_cast<std::size_t>(std::min<off_t>(status.st_size, kLargestResult)) + 1);
+    std::size_t count = 0;
+    for (;;) {
+      if (count == bytes.size()) bytes.resize(2 * count);
+      const ssize_t got = ::read(fd, bytes.data() + count, bytes.size() - count);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) result = kCopyFormatInvalid;
+      if (got <= 0) break;
+      count += static_cast<std::size_t>(got);
+      if (count > static_cast<std::size_t>(kLargestResult)) {
+        result = kCopyOutOfRange;
+        break;
+      }
+    }
+    bytes.resize(count);
+  } catch (const std::bad_alloc&) {
+    result = kCopyNoMemory;
   }
-
- private:
-  int fd;
-};
+  ::close(fd);
+  return result;
+}
 
 // The new destination, written in blocks however small the pieces handed to it (the
 // expander hands over one byte at a time), taking no byte beyond its limit.
 class CopySink {
  public:
-  CopySink(ReplacementFile& file, std::int64_t limit)
-      : file(file), buffer(new char[kCopyBufferSize]), limit(limit) {
+  // A block of at most kCopyBufferSize bytes, less when the whole copy is smaller.
+  CopySink(const ByteSink& put, std::int64_t limit, std::size_t expected)
+      : put(put),
+        capacity(std::clamp<std::size_t>(expected, 1, kCopyBufferSize)),
+        buffer(new char[capacity]),
+        limit(limit) {
     SetFastRoom();
   }
 
@@ -84,18 +96,18 @@ class CopySink {
     }
     const char* next = static_cast<const char*>(bytes);
     while (count > 0) {
-      const std::size_t room = std::min(count, kCopyBufferSize - used);
+      const std::size_t room = std::min(count, capacity - used);
       std::memcpy(buffer.get() + used, next, room);
       used += room;
       next += room;
       count -= room;
-      if (used == kCopyBufferSize && !Flush()) return false;
+      if (used == capacity && !Flush()) return false;
     }
     return true;
   }
 
   bool Flush() {
-    const bool done = file.Write(std::string_view(buffer.get(), used));
+    const bool done = used == 0 || put(std::string_view(buffer.get(), used));
     flushed += static_cast<std::int64_t>(used);
     used = 0;
     SetFastRoom();
@@ -105,10 +117,11 @@ class CopySink {
  private:
   void SetFastRoom() {
     fastRoom = static_cast<std::size_t>(
-        std::min<std::int64_t>(kCopyBufferSize - 1, std::max<std::int64_t>(0, limit - flushed)));
+        std::min<std::int64_t>(capacity - 1, std::max<std::int64_t>(0, limit - flushed)));
   }
 
-  ReplacementFile& file;
+  const ByteSink& put;
+  const std::size_t capacity;
   std::unique_ptr<char[]> buffer;
   std::int64_t limit;
   std::int64_t flushed = 0;
@@ -121,9 +134,9 @@ class CopySink {
 // writes, with what went wrong on either side, so that a failure of ours is never mistaken
 // for the expander's.
 struct ExpanderFile {
-  SourceFile* source = nullptr;
+  const std::string_view* source = nullptr;
+  std::size_t position = 0;
   CopySink* sink = nullptr;
-  bool readFailed = false;
   bool writeFailed = false;
 };
 
@@ -140,8 +153,9 @@ void CloseHandle(mspack_file*) {}
 int ReadHandle(mspack_file* handle, void* buffer, int bytes) {
   ExpanderFile* file = FileOf(handle);
   if (file->source == nullptr || bytes < 0) return -1;
-  const ssize_t got = file->source->Read(buffer, static_cast<std::size_t>(bytes));
-  if (got < 0) file->readFailed = true;
+  const std::size_t got = std::min(static_cast<std::size_t>(bytes), file->source->size() - file->position);
+  std::memcpy(buffer, file->source->data() + file->position, got);
+  file->position += got;
   return static_cast<int>(got);
 }
 
@@ -168,15 +182,18 @@ int WriteHandle(mspack_file* handle, void* buffer, int bytes) {
 int SeekHandle(mspack_file* handle, off_t offset, int mode) {
   ExpanderFile* file = FileOf(handle);
   if (file->source == nullptr) return -1;
-  const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET
-                     : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR
-                                                   : SEEK_END;
-  return ::lseek(file->source->Descriptor(), offset, whence) < 0 ? -1 : 0;
+  const off_t base = mode == MSPACK_SYS_SEEK_START ? 0
+                     : mode == MSPACK_SYS_SEEK_CUR ? static_cast<off_t>(file->position)
+                                                   : static_cast<off_t>(file->source->size());
+  const off_t position = base + offset;
+  if (position < 0 || position > static_cast<off_t>(file->source->size())) return -1;
+  file->position = static_cast<std::size_t>(position);
+  return 0;
 }
 
 off_t TellHandle(mspack_file* handle) {
   ExpanderFile* file = FileOf(handle);
-  return file->source == nullptr ? -1 : ::lseek(file->source->Descriptor(), 0, SEEK_CUR);
+  return file->source == nullptr ? -1 : static_cast<off_t>(file->position);
 }
 
 void IgnoreMessage(mspack_file*, const char*, ...) {}
@@ -212,21 +229,9 @@ std::int32_t CodeOfExpanderError(int error) {
   }
 }
 
-std::int32_t CopyPlain(SourceFile& source, CopySink& copy) {
-  std::vector<char> buffer(kCopyBufferSize);
-  for (;;) {
-    const ssize_t got = source.Read(buffer.data(), buffer.size());
-    if (got < 0) return kCopyFormatInvalid;
-    if (got == 0) return 0;
-    if (copy.Written() + got > kLargestResult) return kCopyOutOfRange;
-    if (!copy.Write(buffer.data(), static_cast<std::size_t>(got))) return kCopyNoSpace;
-  }
-}
-
 // libmspack takes input that ends early, or runs on, as a good file; only an output of
 // exactly the header's length counts as an expansion here.
-std::int32_t Expand(SourceFile& source, CopySink& copy, std::int64_t length) {
-  if (::lseek(source.Descriptor(), 0, SEEK_SET) != 0) return kCopyFormatInvalid;
+std::int32_t Expand(std::string_view source, CopySink& copy, std::int64_t length) {
   msszdd_decompressor* expander = mspack_create_szdd_decompressor(&handleSystem);
   if (expander == nullptr) return kCopyNoMemory;
   ExpanderFile input{.source = &source};
@@ -241,10 +246,45 @@ std::int32_t Expand(SourceFile& source, CopySink& copy, std::int64_t length) {
   }
   mspack_destroy_szdd_decompressor(expander);
 
-  if (input.readFailed || copy.Overflowed()) return kCopyFormatInvalid;
+  if (copy.Overflowed()) return kCopyFormatInvalid;
   if (output.writeFailed) return kCopyNoSpace;
   if (error != MSPACK_ERR_OK) return CodeOfExpanderError(error);
   return copy.Written() == length ? 0 : kCopyFormatInvalid;
+}
+
+// What a source holds: whether it is compressed, and the length of what it gives.
+struct SourceKind {
+  bool compressed = false;
+  std::int64_t length = 0;
+};
+
+// Looks at the source's header: 0, or the code that refuses it.
+std::int32_t Examine(std::string_view source, SourceKind& kind) {
+  kind.compressed = source.size() >= kSzddMagic.size() &&
+                    std::equal(kSzddMagic.begin(), kSzddMagic.end(), source.begin(),
+                               [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+  if (!kind.compressed) {
+    kind.length = static_cast<std::int64_t>(source.size());
+    return kind.length > kLargestResult ? kCopyOutOfRange : 0;
+  }
+  if (source.size() < kSzddHeaderSize) return kCopyFormatInvalid;
+  const auto byte = [source](std::size_t at) { return std::int64_t{static_cast<unsigned char>(source[at])}; };
+  if (byte(8) != kSzddMethodLz) return kCopyUnknownAlgorithm;
+  kind.length = byte(10) | byte(11) << 8 | byte(12) << 16 | byte(13) << 24;
+  return kind.length > kLargestResult ? kCopyOutOfRange : 0;
+}
+
+// Copies or expands an examined source into put: the size given, or the code of the failure.
+std::int32_t CopyInto(std::string_view source, const SourceKind& kind, const ByteSink& put) {
+  CopySink copy(put, kind.compressed ? kind.length : kLargestResult,
+                static_cast<std::size_t>(kind.length));
+  if (kind.compressed) {
+    if (const std::int32_t failure = Expand(source, copy, kind.length); failure != 0) return failure;
+  } else if (!copy.Write(source.data(), source.size())) {
+    return kCopyNoSpace;
+  }
+  if (!copy.Flush()) return kCopyNoSpace;
+  return static_cast<std::int32_t>(copy.Written());
 }
 
 std::string CopyErrorText(std::int32_t code) {
@@ -263,35 +303,26 @@ std::string CopyErrorText(std::int32_t code) {
 
 }  // namespace
 
-std::int32_t CopyExpandFile(const std::string& source, const std::string& destination) {
-  SourceFile input(source);
-  struct stat status {};
-  if (input.Descriptor() < 0 || ::fstat(input.Descriptor(), &status) != 0) return kCopySourceInvalid;
+std::int32_t CopyExpandBytes(std::string_view source, const ByteSink& put) {
+  SourceKind kind;
+  if (const std::int32_t refused = Examine(source, kind); refused != 0) return refused;
+  return CopyInto(source, kind, put);
+}
 
-  std::array<unsigned char, kSzddHeaderSize> header{};
-  const ssize_t headerBytes = ::pread(input.Descriptor(), header.data(), header.size(), 0);
-  if (headerBytes < 0) return kCopyFormatInvalid;
-  const bool compressed = static_cast<std::size_t>(headerBytes) >= kSzddMagic.size() &&
-                          std::equal(kSzddMagic.begin(), kSzddMagic.end(), header.begin());
-  std::int64_t length = 0;
-  if (compressed) {
-    if (static_cast<std::size_t>(headerBytes) < kSzddHeaderSize) return kCopyFormatInvalid;
-    if (header[8] != kSzddMethodLz) return kCopyUnknownAlgorithm;
-    length = std::int64_t{header[10]} | std::int64_t{header[11]} << 8 |
-             std::int64_t{header[12]} << 16 | std::int64_t{header[13]} << 24;
-    if (length > kLargestResult) return kCopyOutOfRange;
-  } else if (status.st_size > kLargestResult) {
-    return kCopyOutOfRange;
-  }
+std::int32_t CopyExpandFile(const std::string& source, const std::string& destination) {
+  std::string bytes;
+  if (const std::int32_t refused = ReadSource(source, bytes); refused != 0) return refused;
+  SourceKind kind;
+  if (const std::int32_t refused = Examine(bytes, kind); refused != 0) return refused;
 
   ReplacementFile file(destination);
   if (!file.IsOpen()) return CreateFailure(file.Error());
-  CopySink copy(file, compressed ? length : kLargestResult);
-  const std::int32_t failure = compressed ? Expand(input, copy, length) : CopyPlain(input, copy);
-  if (failure != 0) return failure;
-  if (!copy.Flush() || !file.Finish()) return kCopyNoSpace;
+  const ByteSink toFile = [&file](std::string_view block) { return file.Write(block); };
+  const std::int32_t size = CopyInto(bytes, kind, toFile);
+  if (size < 0) return size;
+  if (!file.Finish()) return kCopyNoSpace;
   if (!file.Replace()) return CreateFailure(file.Error());
-  return static_cast<std::int32_t>(copy.Written());
+  return size;
 }
 
 void ShowCopyError(std::int32_t code, TWindow* owner) {
