@@ -113,15 +113,14 @@ std::vector<std::string> EdgeTexts(int book, const std::int16_t* words) {
           chapter + ":" + std::to_string(verses), chapter + ":" + std::to_string(verses + 1)};
 }
 
-}  // namespace
+// The loader on the table file, on disk: one input in kFileRunEvery goes this way, the others
+// are taken from memory, so that most of the time goes to the check.
+constexpr std::size_t kFileRunEvery = 16;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void CheckFileLoad(const Damage& damage) {
   const TempDir& folder = ScratchFolder();
   MessageBoxRecorder& boxes = Boxes();
-  FuzzedDataProvider input(data, size);
-  const Damage damage = DamagedTable(input);
   folder.Write(kTableFileName, damage.file);
-
   boxes.Clear();
   const std::string before(TableBytes());
   const int loaded = InScratchFolder(LoadReferenceTable);
@@ -139,6 +138,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (damage.file.size() == kTableBytes && read == damage.file) {
     Require(loaded == 1, "a whole table loads");
+  }
+}
+
+void CheckTakenFromMemory(const Damage& damage) {
+  const std::string before(TableBytes());
+  const bool taken = TakeReferenceTable(damage.file);
+  Require(taken == (damage.file.size() == kTableBytes), "exactly a whole table is taken");
+  Require(TableBytes() == (taken ? std::string_view(damage.file) : std::string_view(before)),
+          "the table holds the bytes taken, or stays as it was");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const Damage damage = DamagedTable(input);
+  static std::size_t runs = 0;
+  if (++runs % kFileRunEvery == 0) {
+    CheckFileLoad(damage);
+  } else {
+    CheckTakenFromMemory(damage);
   }
 
   const std::int16_t* words = ReferenceTable.data();

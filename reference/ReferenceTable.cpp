@@ -44,7 +44,7 @@ int OpenForReading() {
 }
 
 // Reads a whole table's bytes from the start of the file; false when fewer can be read.
-bool ReadTableBytes(int fd, unsigned char* bytes) {
+bool ReadTableBytes(int fd, char* bytes) {
   std::size_t count = 0;
   while (count < kTableBytes) {
     const ssize_t got = read(fd, bytes + count, kTableBytes - count);
@@ -55,15 +55,17 @@ bool ReadTableBytes(int fd, unsigned char* bytes) {
   return true;
 }
 
-// Puts the bytes into the table, low byte of each word first.
-void StoreTableBytes(const unsigned char* bytes) {
-  for (std::size_t word = 0; word < kTableWords; ++word) {
-    ReferenceTable[word] =
-        static_cast<std::int16_t>(unsigned{bytes[2 * word]} | unsigned{bytes[2 * word + 1]} << 8);
-  }
-}
-
 }  // namespace
+
+bool TakeReferenceTable(std::string_view fileBytes) {
+  if (fileBytes.size() != kTableBytes) return false;
+  for (std::size_t word = 0; word < kTableWords; ++word) {
+    ReferenceTable[word] = static_cast<std::int16_t>(
+        unsigned{static_cast<unsigned char>(fileBytes[2 * word])} |
+        unsigned{static_cast<unsigned char>(fileBytes[2 * word + 1])} << 8);
+  }
+  return true;
+}
 
 int LoadReferenceTable() {
   int fd = OpenForReading();
@@ -78,14 +80,14 @@ int LoadReferenceTable() {
   }
 
   ShowBusyCursor();
-  unsigned char bytes[kTableBytes];
+  char bytes[kTableBytes];
   if (!ReadTableBytes(fd, bytes)) {
     close(fd);
     ShowMessageBox(ActiveWindow(), "Read file error! --", kReadTitle, MB_OK | MB_ICONQUESTION);
     RestoreCursor();
     return 0;
   }
-  StoreTableBytes(bytes);
+  TakeReferenceTable(std::string_view(bytes, kTableBytes));
 
   errno = 0;
   if (close(fd) != 0) {

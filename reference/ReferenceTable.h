@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "refbuild/ReferenceTableFormat.h"
 
@@ -14,6 +15,10 @@ extern ReferenceTableWords ReferenceTable;
 // it first when it cannot be opened. 1 when read, 0 when not; every failure has been shown.
 // The busy cursor is left on after a successful load.
 int LoadReferenceTable();
+
+// Takes ReferenceTable from the bytes of a table file, low byte of each word first: false,
+// leaving the table as it was, when they are not a whole table.
+bool TakeReferenceTable(std::string_view fileBytes);
 
 // Refresh Reference Table: writes the table file anew and loads it, then shows the cursor
 // from before the command again.
