@@ -1,5 +1,6 @@
 #include "questions/QuestionFileWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,9 +20,12 @@ constexpr std::size_t kWriteSize = 256 * 1024;
 // or inside a field, goes out as carriage return, line feed.
 class TextModeBlock {
  public:
-  TextModeBlock() : bytes(new char[kCapacity]) {}
+  // Room for lines lines, at most a block's worth.
+  explicit TextModeBlock(std::size_t lines)
+      : capacity(std::min(kWriteSize, lines * 2 * kLongestQuestionLine) + 2 * kLongestQuestionLine),
+        bytes(new char[capacity]) {}
 
-  bool Full() const { return used >= kWriteSize; }
+  bool Full() const { return used + 2 * kLongestQuestionLine > capacity; }
   std::string_view Bytes() const { return std::string_view(bytes.get(), used); }
   void Clear() { used = 0; }
 
@@ -45,37 +49,42 @@ class TextModeBlock {
   }
 
  private:
-  // A block is written once it reaches kWriteSize; the line that ends it may double.
-  static constexpr std::size_t kCapacity = kWriteSize + 2 * kLongestQuestionLine;
-
+  // A block is written once the next line, doubled, might not fit.
+  const std::size_t capacity;
   std::unique_ptr<char[]> bytes;
   std::size_t used = 0;
 };
 
 }  // namespace
 
-bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
-  const QuestionList& list = TheQuestionList();
+bool ComposeQuestionFile(const QuestionList& list, const FileBlockSink& put) {
   const std::size_t count = list.QuestionCount();
-  ShowBusyCursor();
-  TextModeBlock block;
+  TextModeBlock block(count);
   for (std::size_t n = 0; n < count; ++n) {
     const TQVREDataObj& record = list.QuestionAt(n);
     if (record.deleted == kDeletedMark) continue;
     block.Append(record);
     if (!block.Full()) continue;
-    if (!file.Write(block.Bytes())) {
-      // The busy cursor is left on as it stands; the next mouse move takes it away.
-      ShowStoreError(owner, kRewriteErrorText, file.Error());
-      return false;
-    }
+    if (!put(block.Bytes(), false)) return false;
     block.Clear();
   }
+  return put(block.Bytes(), true);
+}
+
+bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
+  ShowBusyCursor();
+  bool atTheEnd = false;
   // The last bytes go out as the file is finished; a failure of either fails the close.
-  const bool finished = file.Write(block.Bytes()) && file.Finish();
-  if (!finished) ShowStoreError(owner, kRewriteErrorText, file.Error());
-  RestoreCursor();
-  return finished;
+  const bool written =
+      ComposeQuestionFile(TheQuestionList(), [&](std::string_view block, bool last) {
+        atTheEnd = last;
+        return file.Write(block) && (!last || file.Finish());
+      });
+  if (!written) ShowStoreError(owner, kRewriteErrorText, file.Error());
+  // After a failure while the lines go out, the busy cursor is left on as it stands; the
+  // next mouse move takes it away.
+  if (written || atTheEnd) RestoreCursor();
+  return written;
 }
 
 int WriteQuestionFile(const std::string& path, TWindow* owner) {
