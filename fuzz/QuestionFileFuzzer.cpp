@@ -57,8 +57,9 @@ std::string MarkSomeDeleted(std::string_view bytes) {
 
 // Reads bytes into the store through a file in memory, as the loader reads a file.
 void LoadFromMemory(std::string_view bytes, std::string& lines) {
-  const int fd = memfd_create("questions", MFD_CLOEXEC);
-  Require(fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+  static const int fd = memfd_create("questions", MFD_CLOEXEC);
+  Require(fd >= 0 && ftruncate(fd, 0) == 0 &&
+              pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
               lseek(fd, 0, SEEK_SET) == 0,
           "a file in memory takes the input");
   TheQuestionList().ClearQuestions();
@@ -66,7 +67,6 @@ void LoadFromMemory(std::string_view bytes, std::string& lines) {
             TheQuestionList().AppendQuestion(std::make_unique<TQVREDataObj>(question));
           }) == 0,
           "a file in memory reads");
-  close(fd);
   lines.clear();
   for (const TQVREDataObj& record : TheQuestionList()) AppendFileLine(record, lines);
 }
