@@ -15,10 +15,14 @@ mkdir -p "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# The whole-file target's inputs are kept to about ten lines, so that its runs are many.
+declare -A options=([question_file]=-max_len=1024)
+
 failed=()
 for target in "${targets[@]}"; do
   log="$artifacts/$target.log"
-  if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  if "$build/fuzz/fuzz_$target" ${options[$target]:-} -max_total_time="$seconds" -timeout=10 \
+       -print_final_stats=1 \
        -artifact_prefix="$artifacts/$target-" "$build/fuzz-corpus/$target" >"$log" 2>&1; then
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     echo "fuzz_$target: no report, $rate executions a second"
