@@ -1,8 +1,11 @@
 #include "editing/QuestionFieldRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "reference/BookList.h"
 #include "reference/CheckReference.h"
@@ -61,49 +64,65 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
   return CheckQuestionFields(view, working);
 }
 
-FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working) {
-  working.deleted = input.deleted ? kDeletedMark : kNotDeletedMark;
+namespace {
 
-  int book = kBookOfDeleted;
+// A text as its field would store it: cut to the field's width and at a NUL.
+template <std::size_t Width>
+std::string_view StoredText(std::string_view text) {
+  text = text.substr(0, Width - 1);
+  return text.substr(0, text.find('\0'));
+}
+
+// Like every text of the record, the chapter and verse end at a NUL: what is checked is what
+// is stored.
+std::string_view SavedChapterVerse(const QuestionInputView& input) {
+  return StoredText<kSavedChapterVerseLength + 1>(input.chapterVerse);
+}
+
+// The book stored: the one chosen, the first for a deleted question without one, or kNoBook.
+int StoredBook(const QuestionInputView& input) {
   if (input.bookPosition && *input.bookPosition >= 0 && *input.bookPosition < kBookCount) {
-    book = *input.bookPosition + 1;
-  } else if (!input.deleted) {
-    return FieldRule::BookMissing;
+    return *input.bookPosition + 1;
   }
-  SetField(working.book, BookFieldText(book));
-  SetField(working.question, input.question);
+  return input.deleted ? kBookOfDeleted : kNoBook;
+}
 
-  // Like every text of the record, the chapter and verse end at a NUL: what is checked is
-  // what is stored.
-  std::string_view chapterVerse = input.chapterVerse.substr(0, kSavedChapterVerseLength);
-  chapterVerse = chapterVerse.substr(0, chapterVerse.find('\0'));
-  SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
-  for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
+bool HasLevel(const QuestionInputView& input) {
+  return input.level && *input.level >= 1 && *input.level <= kLevelCount;
+}
 
-  if (input.level && *input.level >= 1 && *input.level <= kLevelCount) {
-    SetField(working.level, std::to_string(*input.level));
-  } else if (input.deleted) {
-    SetField(working.level, kNoLevelOfDeleted);
-  } else {
-    return FieldRule::LevelMissing;
-  }
+bool HasCorrectAnswer(const QuestionInputView& input) {
+  return input.correctAnswer && *input.correctAnswer >= 0 &&
+         *input.correctAnswer < static_cast<int>(kAnswerCount);
+}
 
-  if (input.correctAnswer && *input.correctAnswer >= 0 &&
-      *input.correctAnswer < static_cast<int>(kAnswerCount)) {
-    const char letter[] = {static_cast<char>('A' + *input.correctAnswer), '\0'};
-    SetField(working.answer, letter);
-  } else if (input.deleted) {
-    SetField(working.answer, kNoAnswerOfDeleted);
-  } else {
-    return FieldRule::CorrectAnswerMissing;
-  }
+// The reference field: the book's abbreviation, a blank, the chapter and verse.
+void StoreReference(int book, std::string_view chapterVerse, char (&reference)[kReferenceWidth]) {
+  const std::string_view abbreviation = BookAbbreviation(book);
+  std::size_t length = std::min(abbreviation.size(), kReferenceWidth - 1);
+  std::memcpy(reference, abbreviation.data(), length);
+  if (length < kReferenceWidth - 1) reference[length++] = ' ';
+  const std::size_t kept = std::min(chapterVerse.size(), kReferenceWidth - 1 - length);
+  std::memcpy(reference + length, chapterVerse.data(), kept);
+  reference[length + kept] = '\0';
+}
 
+}  // namespace
+
+FieldRule CheckQuestionFields(const QuestionInputView& input) {
+  const int book = StoredBook(input);
+  if (book == kNoBook) return FieldRule::BookMissing;
   if (input.deleted) return FieldRule::Accepted;
+  if (!HasLevel(input)) return FieldRule::LevelMissing;
+  if (!HasCorrectAnswer(input)) return FieldRule::CorrectAnswerMissing;
 
-  const std::string_view question = FieldText(working.question);
+  const std::string_view question = StoredText<kQuestionWidth>(input.question);
   if (question.empty()) return FieldRule::QuestionMissing;
   if (HasForbiddenCharacter(question)) return FieldRule::ForbiddenCharacter;
-  if (HasForbiddenCharacter(FieldText(working.reference))) return FieldRule::ForbiddenCharacter;
+  const std::string_view chapterVerse = SavedChapterVerse(input);
+  char reference[kReferenceWidth];
+  StoreReference(book, chapterVerse, reference);
+  if (HasForbiddenCharacter(reference)) return FieldRule::ForbiddenCharacter;
   if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
 
   if (input.validate && book <= kLastCheckedBook) {
@@ -115,9 +134,37 @@ FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& wo
   }
 
   for (std::size_t i = 0; i < kAnswerCount; ++i) {
-    const std::string_view answer = FieldText(working.answers[i]);
+    const std::string_view answer = StoredText<kAnswerTextWidth>(input.answers[i]);
     if (answer.empty()) return kAnswerMissing[i];
     if (HasForbiddenCharacter(answer)) return FieldRule::ForbiddenCharacter;
   }
   return FieldRule::Accepted;
+}
+
+FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working) {
+  const FieldRule rule = CheckQuestionFields(input);
+  working.deleted = input.deleted ? kDeletedMark : kNotDeletedMark;
+  if (rule == FieldRule::BookMissing) return rule;
+  const int book = StoredBook(input);
+  SetField(working.book, BookFieldText(book));
+  SetField(working.question, input.question);
+  StoreReference(book, SavedChapterVerse(input), working.reference);
+  for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
+
+  if (rule == FieldRule::LevelMissing) return rule;
+  if (HasLevel(input)) {
+    const char digit[] = {static_cast<char>('0' + *input.level), '\0'};
+    SetField(working.level, digit);
+  } else {
+    SetField(working.level, kNoLevelOfDeleted);
+  }
+
+  if (rule == FieldRule::CorrectAnswerMissing) return rule;
+  if (HasCorrectAnswer(input)) {
+    const char letter[] = {static_cast<char>('A' + *input.correctAnswer), '\0'};
+    SetField(working.answer, letter);
+  } else {
+    SetField(working.answer, kNoAnswerOfDeleted);
+  }
+  return rule;
 }
