@@ -7,6 +7,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "reference/BookList.h"
 #include "reference/CheckReference.h"
 
@@ -44,9 +48,21 @@ bool HasForbiddenCharacter(std::string_view text) {
 }  // namespace
 
 ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  // One table look-up a character, without a test: a bank checked whole runs this on every
-  // text of every question.
+  // A bank checked whole runs this on every text of every question: 16 bytes are tested at a
+  // time, the rest by one table look-up a character, without a test.
   unsigned found = 0;
+#if defined(__SSE2__)
+  std::size_t at = 0;
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    const auto is = [&block](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\\'), is('"')),
+                                                  _mm_or_si128(is('\n'), is('\r'))),
+                                     is('\x1a'));
+    if (_mm_movemask_epi8(any) != 0) break;
+  }
+  text.remove_prefix(at);
+#endif
   for (const char c : text) found |= kForbiddenBits[static_cast<unsigned char>(c)];
   if ((found & kBackslashBit) != 0) return ForbiddenCharacter::Backslash;
   if ((found & kDoubleQuoteBit) != 0) return ForbiddenCharacter::DoubleQuote;
