@@ -41,34 +41,63 @@ constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
   return bits;
 }();
 
-bool HasForbiddenCharacter(std::string_view text) {
-  return FindForbiddenCharacter(text) != ForbiddenCharacter::None;
-}
-
-}  // namespace
-
-ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  // A bank checked whole runs this on every text of every question: 16 bytes are tested at a
-  // time, the rest by one table look-up a character, without a test.
+// The forbidden characters of a text as bits, and its length: up to its first NUL when
+// AtNul, else all of it. A bank checked whole runs this on every text of every question:
+// 16 bytes are passed over at a time while they hold neither, the rest are looked up one
+// character at a time.
+struct TextScan {
   unsigned found = 0;
-#if defined(__SSE2__)
+  std::size_t length = 0;
+};
+template <bool AtNul>
+TextScan ScanText(std::string_view text) {
   std::size_t at = 0;
+#if defined(__SSE2__)
   for (; at + 16 <= text.size(); at += 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
     const auto is = [&block](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
-    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\\'), is('"')),
-                                                  _mm_or_si128(is('\n'), is('\r'))),
-                                     is('\x1a'));
-    if (_mm_movemask_epi8(any) != 0) break;
+    const __m128i forbidden = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\\'), is('"')),
+                                                        _mm_or_si128(is('\n'), is('\r'))),
+                                           is('\x1a'));
+    const __m128i stops = AtNul ? _mm_or_si128(forbidden, is('\0')) : forbidden;
+    if (_mm_movemask_epi8(stops) != 0) break;
   }
-  text.remove_prefix(at);
 #endif
-  for (const char c : text) found |= kForbiddenBits[static_cast<unsigned char>(c)];
+  TextScan scan;
+  for (; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (AtNul && c == 0) break;
+    scan.found |= kForbiddenBits[c];
+  }
+  scan.length = at;
+  return scan;
+}
+
+ForbiddenCharacter FirstForbiddenCharacter(unsigned found) {
   if ((found & kBackslashBit) != 0) return ForbiddenCharacter::Backslash;
   if ((found & kDoubleQuoteBit) != 0) return ForbiddenCharacter::DoubleQuote;
   if ((found & kLineFeedBit) != 0) return ForbiddenCharacter::LineFeed;
   if ((found & kCarriageReturnBit) != 0) return ForbiddenCharacter::CarriageReturn;
   return (found & kEndOfTextBit) != 0 ? ForbiddenCharacter::EndOfText : ForbiddenCharacter::None;
+}
+
+// A text as its field would store it, cut to the field's width and at a NUL, and whether it
+// holds a forbidden character, found in one pass.
+struct StoredText {
+  std::string_view text;
+  bool forbidden = false;
+};
+template <std::size_t Width>
+StoredText StoreText(std::string_view text) {
+  text = text.substr(0, Width - 1);
+  const TextScan scan = ScanText<true>(text);
+  return {text.substr(0, scan.length), scan.found != 0};
+}
+
+}  // namespace
+
+ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
+  return FirstForbiddenCharacter(ScanText<false>(text).found);
 }
 
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
@@ -82,17 +111,10 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
 
 namespace {
 
-// A text as its field would store it: cut to the field's width and at a NUL.
-template <std::size_t Width>
-std::string_view StoredText(std::string_view text) {
-  text = text.substr(0, Width - 1);
-  return text.substr(0, text.find('\0'));
-}
-
 // Like every text of the record, the chapter and verse end at a NUL: what is checked is what
 // is stored.
 std::string_view SavedChapterVerse(const QuestionInputView& input) {
-  return StoredText<kSavedChapterVerseLength + 1>(input.chapterVerse);
+  return StoreText<kSavedChapterVerseLength + 1>(input.chapterVerse).text;
 }
 
 // The book stored: the one chosen, the first for a deleted question without one, or kNoBook.
@@ -132,13 +154,15 @@ FieldRule CheckQuestionFields(const QuestionInputView& input) {
   if (!HasLevel(input)) return FieldRule::LevelMissing;
   if (!HasCorrectAnswer(input)) return FieldRule::CorrectAnswerMissing;
 
-  const std::string_view question = StoredText<kQuestionWidth>(input.question);
-  if (question.empty()) return FieldRule::QuestionMissing;
-  if (HasForbiddenCharacter(question)) return FieldRule::ForbiddenCharacter;
+  const StoredText question = StoreText<kQuestionWidth>(input.question);
+  if (question.text.empty()) return FieldRule::QuestionMissing;
+  if (question.forbidden) return FieldRule::ForbiddenCharacter;
   const std::string_view chapterVerse = SavedChapterVerse(input);
   char reference[kReferenceWidth];
   StoreReference(book, chapterVerse, reference);
-  if (HasForbiddenCharacter(reference)) return FieldRule::ForbiddenCharacter;
+  if (FindForbiddenCharacter(reference) != ForbiddenCharacter::None) {
+    return FieldRule::ForbiddenCharacter;
+  }
   if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
 
   if (input.validate && book <= kLastCheckedBook) {
@@ -150,9 +174,9 @@ FieldRule CheckQuestionFields(const QuestionInputView& input) {
   }
 
   for (std::size_t i = 0; i < kAnswerCount; ++i) {
-    const std::string_view answer = StoredText<kAnswerTextWidth>(input.answers[i]);
-    if (answer.empty()) return kAnswerMissing[i];
-    if (HasForbiddenCharacter(answer)) return FieldRule::ForbiddenCharacter;
+    const StoredText answer = StoreText<kAnswerTextWidth>(input.answers[i]);
+    if (answer.text.empty()) return kAnswerMissing[i];
+    if (answer.forbidden) return FieldRule::ForbiddenCharacter;
   }
   return FieldRule::Accepted;
 }
