@@ -94,23 +94,6 @@ StoredText StoreText(std::string_view text) {
   return {text.substr(0, scan.length), scan.found != 0};
 }
 
-}  // namespace
-
-ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  return FirstForbiddenCharacter(ScanText<false>(text).found);
-}
-
-FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
-  const QuestionInputView view = {input.deleted,      input.validate,
-                                  input.bookPosition, input.question,
-                                  input.chapterVerse, {input.answers[0], input.answers[1],
-                                                       input.answers[2], input.answers[3]},
-                                  input.level,        input.correctAnswer};
-  return CheckQuestionFields(view, working);
-}
-
-namespace {
-
 // Like every text of the record, the chapter and verse end at a NUL: what is checked is what
 // is stored.
 std::string_view SavedChapterVerse(const QuestionInputView& input) {
@@ -146,6 +129,19 @@ void StoreReference(int book, std::string_view chapterVerse, char (&reference)[k
 }
 
 }  // namespace
+
+ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
+  return FirstForbiddenCharacter(ScanText<false>(text).found);
+}
+
+FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
+  const QuestionInputView view = {input.deleted,      input.validate,
+                                  input.bookPosition, input.question,
+                                  input.chapterVerse, {input.answers[0], input.answers[1],
+                                                       input.answers[2], input.answers[3]},
+                                  input.level,        input.correctAnswer};
+  return CheckQuestionFields(view, working);
+}
 
 FieldRule CheckQuestionFields(const QuestionInputView& input) {
   const int book = StoredBook(input);
