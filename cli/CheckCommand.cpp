@@ -87,13 +87,12 @@ ExitStatus RunCheck(const CheckOptions& options) {
   UseBuiltInReferenceTable();
   SaveCheck save(options.noValidate ? Validation::Off : Validation::On);
   FaultReport report(options.json);
-  QuestionFields saved;
   for (const std::string& file : options.files) {
     report.BeginFile(file);
     std::size_t count = 0;
     const bool read = VisitQuestionFile(file, [&](const QuestionFields& question, std::size_t line) {
       count = line;
-      const FieldRule rule = save.Check(question, saved);
+      const FieldRule rule = save.Check(question);
       if (rule != FieldRule::Accepted) report.Fault(line, FieldRuleMessage(rule));
     });
     report.EndFile(count, read);

@@ -11,6 +11,7 @@
 #include "cli/Output.h"
 #include "cli/QuestionColumns.h"
 #include "cli/QuestionFileInput.h"
+#include "cli/Windows1252Utf8.h"
 
 namespace {
 
@@ -39,20 +40,21 @@ class CsvRecords {
     out.Write(line);
   }
 
-  void Add(const QuestionRow& row) {
+  void Add(const QuestionFields& question) {
     line.assign(1, '"');  // each value's opening quote comes with the text before it
+    const auto texts = ColumnTexts(question);
     for (std::size_t i = 0; i < kColumnCount; ++i) {
-      const std::string& value = row[i];
-      if (value.find('"') == std::string::npos) {
-        // Nothing to double: the value goes between its quotes whole, as csv_write gives it.
-        line += value;
-      } else {
+      // Converted in place, the bulk of any bank has nothing to double: the value stands
+      // between its quotes whole, as csv_write gives it.
+      const std::size_t start = line.size();
+      AppendUtf8(texts[i], line);
+      if (line.find('"', start) != std::string::npos) {
         // Every character may double, and csv_write puts the quotes around it.
-        line.pop_back();
-        const std::size_t start = line.size();
-        line.resize(start + 2 * value.size() + 2);
-        line.resize(start + csv_write(line.data() + start, line.size() - start, value.data(),
-                                      value.size()) - 1);
+        const std::string value = line.substr(start);
+        line.resize(start - 1);
+        line.resize(start - 1 + 2 * value.size() + 2);
+        line.resize(start - 1 + csv_write(line.data() + start - 1, line.size() - (start - 1),
+                                          value.data(), value.size()) - 1);
       }
       line += i + 1 < kColumnCount ? kValueSeparator : kLastValueEnd;
     }
@@ -71,14 +73,17 @@ class JsonRecords {
  public:
   explicit JsonRecords(Output& out) : out(out) { out.Write("["); }
 
-  void Add(const QuestionRow& row) {
+  void Add(const QuestionFields& question) {
     line.assign(count++ == 0 ? "\n  {" : ",\n  {");
+    const auto texts = ColumnTexts(question);
     for (std::size_t i = 0; i < kColumnCount; ++i) {
       if (i > 0) line += ", ";
       line += '"';
       line += kColumnNames[i];
       line += "\": ";
-      line += JsonText(row[i]);
+      value.clear();
+      AppendUtf8(texts[i], value);
+      line += JsonText(value);
     }
     line += '}';
     out.Write(line);
@@ -89,17 +94,15 @@ class JsonRecords {
  private:
   Output& out;
   std::string line;
+  std::string value;  // kept, so that it keeps its storage from one question to the next
   std::size_t count = 0;
 };
 
 template <typename Records>
 bool ExportQuestions(const std::string& file, Output& out) {
   Records records(out);
-  QuestionRow row;
-  const bool read = VisitQuestionFile(file, [&](const QuestionFields& question, std::size_t) {
-    RowOfQuestion(question, row);
-    records.Add(row);
-  });
+  const bool read = VisitQuestionFile(
+      file, [&records](const QuestionFields& question, std::size_t) { records.Add(question); });
   records.Finish();
   return read;
 }

@@ -21,6 +21,6 @@ inline constexpr std::size_t ColumnIndex(Column column) { return static_cast<std
 // One question's values, UTF-8, indexed by Column.
 using QuestionRow = std::array<std::string, kColumnCount>;
 
-// The values of a question: its book as the abbreviation (the field as it stands when it
-// names no book), its texts converted from Windows-1252, deleted as Y or N.
-void RowOfQuestion(const QuestionFields& question, QuestionRow& row);
+// The values of a question in Windows-1252, viewing its fields: its book as the abbreviation
+// (the field as it stands when it names no book), deleted as Y or N.
+std::array<std::string_view, kColumnCount> ColumnTexts(const QuestionFields& question);

@@ -28,6 +28,16 @@ std::optional<int> ButtonOf(const std::array<char, N>& values, const char* field
 SaveCheck::SaveCheck(Validation validation) { input.validate = validation == Validation::On; }
 
 FieldRule SaveCheck::Check(const QuestionFields& record, QuestionFields& saved) {
+  Show(record);
+  return CheckQuestionFields(input, saved);
+}
+
+FieldRule SaveCheck::Check(const QuestionFields& record) {
+  Show(record);
+  return CheckQuestionFields(input);
+}
+
+void SaveCheck::Show(const QuestionFields& record) {
   input.deleted = record.deleted == kDeletedMark;
   input.bookPosition.reset();
   if (const int book = BookNumberFromField(FieldText(record.book)); book != kNoBook) {
@@ -40,7 +50,6 @@ FieldRule SaveCheck::Check(const QuestionFields& record, QuestionFields& saved) 
   const auto level = ButtonOf(kLevelDigits, record.level);
   input.level = level ? std::optional<int>(*level + 1) : std::nullopt;
   input.correctAnswer = ButtonOf(kAnswerLetters, record.answer);
-  return CheckQuestionFields(input, saved);
 }
 
 void UseBuiltInReferenceTable() { FillTableWords(ReferenceTable); }

@@ -17,8 +17,13 @@ class SaveCheck {
 
   // The rule Save gives; saved then holds the question as Save would store it.
   FieldRule Check(const QuestionFields& record, QuestionFields& saved);
+  // The rule alone, nothing copied.
+  FieldRule Check(const QuestionFields& record);
 
  private:
+  // Shows the record as the dialog would.
+  void Show(const QuestionFields& record);
+
   QuestionInputView input;  // its texts view the record's fields and chapterVerse
   std::string chapterVerse;  // kept, so that it keeps its storage from one question to the next
 };

@@ -1,8 +1,15 @@
 #include "editing/QuestionFieldRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "reference/BookList.h"
 #include "reference/CheckReference.h"
@@ -34,22 +41,97 @@ constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
   return bits;
 }();
 
-bool HasForbiddenCharacter(std::string_view text) {
-  return FindForbiddenCharacter(text) != ForbiddenCharacter::None;
+// The forbidden characters of a text as bits, and its length: up to its first NUL when
+// AtNul, else all of it. A bank checked whole runs this on every text of every question:
+// 16 bytes are passed over at a time while they hold neither, the rest are looked up one
+// character at a time.
+struct TextScan {
+  unsigned found = 0;
+  std::size_t length = 0;
+};
+template <bool AtNul>
+TextScan ScanText(std::string_view text) {
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    const auto is = [&block](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+    const __m128i forbidden = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\\'), is('"')),
+                                                        _mm_or_si128(is('\n'), is('\r'))),
+                                           is('\x1a'));
+    const __m128i stops = AtNul ? _mm_or_si128(forbidden, is('\0')) : forbidden;
+    if (_mm_movemask_epi8(stops) != 0) break;
+  }
+#endif
+  TextScan scan;
+  for (; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (AtNul && c == 0) break;
+    scan.found |= kForbiddenBits[c];
+  }
+  scan.length = at;
+  return scan;
 }
 
-}  // namespace
-
-ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
-  // One table look-up a character, without a test: a bank checked whole runs this on every
-  // text of every question.
-  unsigned found = 0;
-  for (const char c : text) found |= kForbiddenBits[static_cast<unsigned char>(c)];
+ForbiddenCharacter FirstForbiddenCharacter(unsigned found) {
   if ((found & kBackslashBit) != 0) return ForbiddenCharacter::Backslash;
   if ((found & kDoubleQuoteBit) != 0) return ForbiddenCharacter::DoubleQuote;
   if ((found & kLineFeedBit) != 0) return ForbiddenCharacter::LineFeed;
   if ((found & kCarriageReturnBit) != 0) return ForbiddenCharacter::CarriageReturn;
   return (found & kEndOfTextBit) != 0 ? ForbiddenCharacter::EndOfText : ForbiddenCharacter::None;
+}
+
+// A text as its field would store it, cut to the field's width and at a NUL, and whether it
+// holds a forbidden character, found in one pass.
+struct StoredText {
+  std::string_view text;
+  bool forbidden = false;
+};
+template <std::size_t Width>
+StoredText StoreText(std::string_view text) {
+  text = text.substr(0, Width - 1);
+  const TextScan scan = ScanText<true>(text);
+  return {text.substr(0, scan.length), scan.found != 0};
+}
+
+// Like every text of the record, the chapter and verse end at a NUL: what is checked is what
+// is stored.
+std::string_view SavedChapterVerse(const QuestionInputView& input) {
+  return StoreText<kSavedChapterVerseLength + 1>(input.chapterVerse).text;
+}
+
+// The book stored: the one chosen, the first for a deleted question without one, or kNoBook.
+int StoredBook(const QuestionInputView& input) {
+  if (input.bookPosition && *input.bookPosition >= 0 && *input.bookPosition < kBookCount) {
+    return *input.bookPosition + 1;
+  }
+  return input.deleted ? kBookOfDeleted : kNoBook;
+}
+
+bool HasLevel(const QuestionInputView& input) {
+  return input.level && *input.level >= 1 && *input.level <= kLevelCount;
+}
+
+bool HasCorrectAnswer(const QuestionInputView& input) {
+  return input.correctAnswer && *input.correctAnswer >= 0 &&
+         *input.correctAnswer < static_cast<int>(kAnswerCount);
+}
+
+// The reference field: the book's abbreviation, a blank, the chapter and verse.
+void StoreReference(int book, std::string_view chapterVerse, char (&reference)[kReferenceWidth]) {
+  const std::string_view abbreviation = BookAbbreviation(book);
+  std::size_t length = std::min(abbreviation.size(), kReferenceWidth - 1);
+  std::memcpy(reference, abbreviation.data(), length);
+  if (length < kReferenceWidth - 1) reference[length++] = ' ';
+  const std::size_t kept = std::min(chapterVerse.size(), kReferenceWidth - 1 - length);
+  std::memcpy(reference + length, chapterVerse.data(), kept);
+  reference[length + kept] = '\0';
+}
+
+}  // namespace
+
+ForbiddenCharacter FindForbiddenCharacter(std::string_view text) {
+  return FirstForbiddenCharacter(ScanText<false>(text).found);
 }
 
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working) {
@@ -61,49 +143,22 @@ FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& workin
   return CheckQuestionFields(view, working);
 }
 
-FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working) {
-  working.deleted = input.deleted ? kDeletedMark : kNotDeletedMark;
-
-  int book = kBookOfDeleted;
-  if (input.bookPosition && *input.bookPosition >= 0 && *input.bookPosition < kBookCount) {
-    book = *input.bookPosition + 1;
-  } else if (!input.deleted) {
-    return FieldRule::BookMissing;
-  }
-  SetField(working.book, BookFieldText(book));
-  SetField(working.question, input.question);
-
-  // Like every text of the record, the chapter and verse end at a NUL: what is checked is
-  // what is stored.
-  std::string_view chapterVerse = input.chapterVerse.substr(0, kSavedChapterVerseLength);
-  chapterVerse = chapterVerse.substr(0, chapterVerse.find('\0'));
-  SetField(working.reference, std::string(BookAbbreviation(book)) + " " + std::string(chapterVerse));
-  for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
-
-  if (input.level && *input.level >= 1 && *input.level <= kLevelCount) {
-    SetField(working.level, std::to_string(*input.level));
-  } else if (input.deleted) {
-    SetField(working.level, kNoLevelOfDeleted);
-  } else {
-    return FieldRule::LevelMissing;
-  }
-
-  if (input.correctAnswer && *input.correctAnswer >= 0 &&
-      *input.correctAnswer < static_cast<int>(kAnswerCount)) {
-    const char letter[] = {static_cast<char>('A' + *input.correctAnswer), '\0'};
-    SetField(working.answer, letter);
-  } else if (input.deleted) {
-    SetField(working.answer, kNoAnswerOfDeleted);
-  } else {
-    return FieldRule::CorrectAnswerMissing;
-  }
-
+FieldRule CheckQuestionFields(const QuestionInputView& input) {
+  const int book = StoredBook(input);
+  if (book == kNoBook) return FieldRule::BookMissing;
   if (input.deleted) return FieldRule::Accepted;
+  if (!HasLevel(input)) return FieldRule::LevelMissing;
+  if (!HasCorrectAnswer(input)) return FieldRule::CorrectAnswerMissing;
 
-  const std::string_view question = FieldText(working.question);
-  if (question.empty()) return FieldRule::QuestionMissing;
-  if (HasForbiddenCharacter(question)) return FieldRule::ForbiddenCharacter;
-  if (HasForbiddenCharacter(FieldText(working.reference))) return FieldRule::ForbiddenCharacter;
+  const StoredText question = StoreText<kQuestionWidth>(input.question);
+  if (question.text.empty()) return FieldRule::QuestionMissing;
+  if (question.forbidden) return FieldRule::ForbiddenCharacter;
+  const std::string_view chapterVerse = SavedChapterVerse(input);
+  char reference[kReferenceWidth];
+  StoreReference(book, chapterVerse, reference);
+  if (FindForbiddenCharacter(reference) != ForbiddenCharacter::None) {
+    return FieldRule::ForbiddenCharacter;
+  }
   if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
 
   if (input.validate && book <= kLastCheckedBook) {
@@ -115,9 +170,37 @@ FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& wo
   }
 
   for (std::size_t i = 0; i < kAnswerCount; ++i) {
-    const std::string_view answer = FieldText(working.answers[i]);
-    if (answer.empty()) return kAnswerMissing[i];
-    if (HasForbiddenCharacter(answer)) return FieldRule::ForbiddenCharacter;
+    const StoredText answer = StoreText<kAnswerTextWidth>(input.answers[i]);
+    if (answer.text.empty()) return kAnswerMissing[i];
+    if (answer.forbidden) return FieldRule::ForbiddenCharacter;
   }
   return FieldRule::Accepted;
+}
+
+FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working) {
+  const FieldRule rule = CheckQuestionFields(input);
+  working.deleted = input.deleted ? kDeletedMark : kNotDeletedMark;
+  if (rule == FieldRule::BookMissing) return rule;
+  const int book = StoredBook(input);
+  SetField(working.book, BookFieldText(book));
+  SetField(working.question, input.question);
+  StoreReference(book, SavedChapterVerse(input), working.reference);
+  for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
+
+  if (rule == FieldRule::LevelMissing) return rule;
+  if (HasLevel(input)) {
+    const char digit[] = {static_cast<char>('0' + *input.level), '\0'};
+    SetField(working.level, digit);
+  } else {
+    SetField(working.level, kNoLevelOfDeleted);
+  }
+
+  if (rule == FieldRule::CorrectAnswerMissing) return rule;
+  if (HasCorrectAnswer(input)) {
+    const char letter[] = {static_cast<char>('A' + *input.correctAnswer), '\0'};
+    SetField(working.answer, letter);
+  } else {
+    SetField(working.answer, kNoAnswerOfDeleted);
+  }
+  return rule;
 }

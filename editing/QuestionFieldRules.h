@@ -45,8 +45,10 @@ enum class ForbiddenCharacter : std::int16_t {
 };
 ForbiddenCharacter FindForbiddenCharacter(std::string_view text);
 
-// Builds the working copy from the input in the record's field encodings and applies the
-// field rules in their fixed order; the first rule broken gives the result. On a refusal
-// the working copy holds what the steps before it put there.
+// Applies the field rules in their fixed order to the input as the record would store it;
+// the first rule broken gives the result.
+FieldRule CheckQuestionFields(const QuestionInputView& input);
+// The same, also building the working copy from the input in the record's field encodings.
+// On a refusal the working copy holds what the steps before the broken rule put there.
 FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& working);
 FieldRule CheckQuestionFields(const QuestionInput& input, QuestionFields& working);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,15 +36,14 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
 
 }  // namespace
 
-int ReadQuestionFile(int file, const QuestionVisitor& visit) {
-  QuestionFields fields;
-  QuestionLineReader reader(fields);
+int ReadQuestionFile(int file, QuestionSink& sink) {
+  // Made on the slot of each line that the one-pass read leaves to it.
+  std::optional<QuestionLineReader> reader;
   std::size_t line = 0;
   bool lineOpen = false;  // part of a line has been read, its line feed not yet
   const auto endLine = [&] {
-    reader.Finish();
-    visit(fields, ++line);
-    reader.Start();
+    reader->Finish();
+    sink.Take(++line);
     lineOpen = false;
   };
   try {
@@ -65,13 +65,13 @@ int ReadQuestionFile(int file, const QuestionVisitor& visit) {
         const std::size_t lineEnd = chunk.find(kLineFeed);
         // A line whole in this block is read in one pass; the reader takes the others.
         if (lineEnd != std::string_view::npos && !lineOpen &&
-            ParseWholeLine(chunk.substr(0, lineEnd), fields)) {
-          visit(fields, ++line);
+            ParseWholeLine(chunk.substr(0, lineEnd), sink.Slot())) {
+          sink.Take(++line);
           chunk.remove_prefix(lineEnd + 1);
           continue;
         }
-        if (!lineOpen) reader.Start();  // the fields may hold a line read in one pass
-        if (FeedTextMode(reader, chunk.substr(0, lineEnd))) lineOpen = true;
+        if (!lineOpen) reader.emplace(sink.Slot());
+        if (FeedTextMode(*reader, chunk.substr(0, lineEnd))) lineOpen = true;
         if (lineEnd == std::string_view::npos) break;
         endLine();
         chunk.remove_prefix(lineEnd + 1);
@@ -82,4 +82,18 @@ int ReadQuestionFile(int file, const QuestionVisitor& visit) {
     return ENOMEM;
   }
   return 0;
+}
+
+int ReadQuestionFile(int file, const QuestionVisitor& visit) {
+  class VisitingSink final : public QuestionSink {
+   public:
+    explicit VisitingSink(const QuestionVisitor& visit) : visit(visit) {}
+    QuestionFields& Slot() override { return fields; }
+    void Take(std::size_t line) override { visit(fields, line); }
+
+   private:
+    const QuestionVisitor& visit;
+    QuestionFields fields;
+  } sink(visit);
+  return ReadQuestionFile(file, sink);
 }

@@ -24,6 +24,11 @@ void QuestionList::AppendQuestion(std::unique_ptr<TQVREDataObj> record) {
 }
 
 TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
+  ReserveQuestion().Fields() = fields;
+  return AddReservedQuestion();
+}
+
+TQVREDataObj& QuestionList::ReserveQuestion() {
   if (blocksInUse == 0 || blocks[blocksInUse - 1].used == kBlockSize) {
     if (blocksInUse == blocks.size()) {
       // Left uninitialised: records are built into it.
@@ -31,9 +36,14 @@ TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
     }
     ++blocksInUse;
   }
+  const Block& block = blocks[blocksInUse - 1];
+  return *new (block.storage->bytes + block.used * sizeof(TQVREDataObj)) TQVREDataObj;
+}
+
+TQVREDataObj& QuestionList::AddReservedQuestion() {
   Block& block = blocks[blocksInUse - 1];
-  std::byte* const slot = block.storage->bytes + block.used * sizeof(TQVREDataObj);
-  TQVREDataObj* const record = new (slot) TQVREDataObj(fields);
+  TQVREDataObj* const record = std::launder(
+      reinterpret_cast<TQVREDataObj*>(block.storage->bytes + block.used * sizeof(TQVREDataObj)));
   ++block.used;
   records.push_back(record);
   return *record;

@@ -12,6 +12,7 @@ inline constexpr ContainerElement::ClassId kQVREDataObjClassId = 256;
 // QuestionFields value through Fields().
 class TQVREDataObj : public ContainerElement, public QuestionFields {
  public:
+  TQVREDataObj() = default;  // every field empty
   explicit TQVREDataObj(const QuestionFields& fields);
 
   QuestionFields& Fields() { return *this; }
