@@ -114,5 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     CheckInMemory(bytes);
   }
+  // Every record made in a run goes with it, so that a run frees what it allocates and
+  // libFuzzer sees no leak to look into.
+  TheQuestionList().ClearQuestions();
   return 0;
 }

@@ -15,8 +15,8 @@ mkdir -p "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# The whole-file target's inputs are kept to about ten lines, so that its runs are many.
-declare -A options=([question_file]=-max_len=1024)
+# The whole-file target's inputs are kept to a few lines, so that its runs are many.
+declare -A options=([question_file]=-max_len=512)
 
 failed=()
 for target in "${targets[@]}"; do

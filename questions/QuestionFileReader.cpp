@@ -1,10 +1,11 @@
 #include "questions/QuestionFileReader.h"
 
 #include <cerrno>
+#include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include <unistd.h>
 
@@ -47,7 +48,9 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
     lineOpen = false;
   };
   try {
-    std::vector<char> buffer(kReadSize);
+    // Not zeroed: only the bytes a read puts in are looked at.
+    const std::unique_ptr<char[]> block(new char[kReadSize]);
+    const std::span<char> buffer(block.get(), kReadSize);
     bool endOfText = false;
     while (!endOfText) {
       const ssize_t got = read(file, buffer.data(), buffer.size());
