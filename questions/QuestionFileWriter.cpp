@@ -22,10 +22,10 @@ class TextModeBlock {
  public:
   // Room for lines lines, at most a block's worth.
   explicit TextModeBlock(std::size_t lines)
-      : capacity(std::min(kWriteSize, lines * 2 * kLongestQuestionLine) + 2 * kLongestQuestionLine),
+      : capacity(std::min(kWriteSize, lines * 2 * kLongestQuestionLine) + kRoom),
         bytes(new char[capacity]) {}
 
-  bool Full() const { return used + 2 * kLongestQuestionLine > capacity; }
+  bool Full() const { return used + kRoom > capacity; }
   std::string_view Bytes() const { return std::string_view(bytes.get(), used); }
   void Clear() { used = 0; }
 
@@ -49,7 +49,10 @@ class TextModeBlock {
   }
 
  private:
-  // A block is written once the next line, doubled, might not fit.
+  // A block is written once the next line might not fit: the line doubled (each line feed
+  // inside a field takes a carriage return) or the room its writing touches.
+  static constexpr std::size_t kRoom = 2 * kLongestQuestionLine + kQuestionWidth;
+
   const std::size_t capacity;
   std::unique_ptr<char[]> bytes;
   std::size_t used = 0;

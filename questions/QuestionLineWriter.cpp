@@ -4,11 +4,12 @@
 
 namespace {
 
+// The whole width is copied, which the compiler does in a few moves, and the line goes on
+// at the field's end.
 template <std::size_t N>
 char* PutField(const char (&field)[N], char* at) {
-  const std::size_t length = strnlen(field, N);
-  std::memcpy(at, field, length);
-  return at + length;
+  std::memcpy(at, field, N);
+  return at + strnlen(field, N);
 }
 
 char* PutSeparator(char* at) {
@@ -32,6 +33,6 @@ char* WriteQuestionLine(const QuestionFields& fields, char* at) {
 }
 
 void ComposeQuestionLine(const QuestionFields& fields, std::string& line) {
-  line.resize(kLongestQuestionLine);
+  line.resize(kQuestionLineRoom);
   line.resize(static_cast<std::size_t>(WriteQuestionLine(fields, line.data()) - line.data()));
 }

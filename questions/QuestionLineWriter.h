@@ -11,8 +11,12 @@ inline constexpr std::size_t kLongestQuestionLine =
     (kBookWidth - 1) + (kLevelWidth - 1) + (kAnswerWidth - 1) + (kReferenceWidth - 1) +
     (kQuestionWidth - 1) + kAnswerCount * (kAnswerTextWidth - 1) + 9 * 2 + 8 + 1;
 
-// Writes the file line of one question at `at`, which has room for kLongestQuestionLine
-// bytes, ended by a line feed: every field between double quotes, separated by commas, as
+// The bytes WriteQuestionLine may touch: a field is copied at its full width before the
+// line goes on past its end.
+inline constexpr std::size_t kQuestionLineRoom = kLongestQuestionLine + kQuestionWidth;
+
+// Writes the file line of one question at `at`, which has room for kQuestionLineRoom bytes,
+// ended by a line feed: every field between double quotes, separated by commas, as
 // stored (no trimming, padding or escaping). The deleted mark is not part of the line.
 // Gives the end of the line.
 char* WriteQuestionLine(const QuestionFields& fields, char* at);
