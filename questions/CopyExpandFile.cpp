@@ -42,9 +42,14 @@ std::int32_t ReadSource(const std::string& path, std::string& bytes) {
     if (fd >= 0) ::close(fd);
     return kCopySourceInvalid;
   }
+  // A source too large to give a result is refused before any of it is read.
+  if (status.st_size > kLargestResult) {
+    ::close(fd);
+    return kCopyOutOfRange;
+  }
   std::int32_t result = 0;
   try {
-    bytes.resize(static_cast<std::size_t>(std::min<off_t>(status.st_size, kLargestResult)) + 1);
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t count = 0;
     for (;;) {
       if (count == bytes.size()) bytes.resize(2 * count);

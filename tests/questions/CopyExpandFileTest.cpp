@@ -102,6 +102,16 @@ TEST(CopyExpandFileTest, UnreadableSourceLeavesTheDestinationUntouched) {
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"DEREZ.QUS", "FOLDER.QBK", "PIPE.QBK"}));
 }
 
+// A backup too large to give a result (a sparse file here) is refused before it is read.
+TEST(CopyExpandFileTest, SourceBeyondTheLargestResultIsRefusedUnread) {
+  TempDir dir;
+  dir.Write("DEREZ.QUS", "old questions\n");
+  dir.Write("HUGE.QBK", "");
+  std::filesystem::resize_file(dir.File("HUGE.QBK"), std::uintmax_t{1} << 31);
+  EXPECT_EQ(CopyExpandFile("HUGE.QBK", "DEREZ.QUS"), kCopyOutOfRange);
+  EXPECT_EQ(dir.Read("DEREZ.QUS"), "old questions\n");
+}
+
 // The expander itself takes any of these for a good file.
 TEST(CopyExpandFileTest, DamagedCompressedFileFailsAndKeepsTheOldDestination) {
   TempDir dir;
