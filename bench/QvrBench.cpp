@@ -1,7 +1,6 @@
 // qvr check and qvr export of a 1,000,000-question bank beside the editor's own loader on the
 // same file, so the ratios can be read off one run. The commands run as the user runs them.
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchQuestionFile.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 
@@ -17,30 +17,19 @@ namespace {
 
 constexpr std::size_t kQuestionCount = 1000000;
 
-// The sample bank repeated to a million questions in a scratch folder, removed at exit.
-class BenchFiles {
- public:
+// The sample bank repeated to a million questions in the run's scratch folder.
+struct BenchFiles {
   BenchFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvr-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder = pattern;
     std::ifstream sample(QVR_SAMPLE_BANK, std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(sample, line);) lines.push_back(line + "\n");
     if (lines.empty()) std::abort();
-    std::ofstream bank(Input(), std::ios::binary);
+    std::ofstream bank(input, std::ios::binary);
     for (std::size_t n = 0; n < kQuestionCount; ++n) bank << lines[n % lines.size()];
   }
-  ~BenchFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
 
-  std::string Input() const { return (folder / "bank.qus").string(); }
-  std::string Output() const { return (folder / "bank.csv").string(); }
-
- private:
-  std::filesystem::path folder;
+  const std::string input = (BenchScratchDir() / "sample-bank.qus").string();
+  const std::string output = (BenchScratchDir() / "sample-bank.csv").string();
 };
 
 const BenchFiles& Files() {
@@ -58,7 +47,7 @@ void RunQvr(benchmark::State& state, const std::string& arguments) {
 }
 
 void LoadQuestions(benchmark::State& state) {
-  CurrentFilePath() = Files().Input();
+  CurrentFilePath() = Files().input;
   for (auto _ : state) {
     TQuestionFileLoader loader(nullptr);
     benchmark::DoNotOptimize(TheQuestionList().QuestionCount());
@@ -68,20 +57,20 @@ void LoadQuestions(benchmark::State& state) {
 }
 BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond);
 
-void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().Input() + " >/dev/null"); }
+void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().input + " >/dev/null"); }
 BENCHMARK(QvrCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().Input() + " >/dev/null"); }
+void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().input + " >/dev/null"); }
 BENCHMARK(QvrExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same into a file, written whole and synced before it takes its name.
 void QvrExportToFile(benchmark::State& state) {
-  RunQvr(state, "export " + Files().Input() + " -o " + Files().Output());
+  RunQvr(state, "export " + Files().input + " -o " + Files().output);
 }
 BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void QvrExportJson(benchmark::State& state) {
-  RunQvr(state, "export --format json " + Files().Input() + " -o " + Files().Output());
+  RunQvr(state, "export --format json " + Files().input + " -o " + Files().output);
 }
 BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -14,32 +13,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchQuestionFile.h"
 #include "bench/RatioReporter.h"
 #include "questions/CopyExpandFile.h"
 #include "questions/QuestionBackup.h"
 #include "questions/QuestionStore.h"
+#include "questions/TQuestionFileLoader.h"
 
 namespace {
 
 constexpr int kQuestionCount = 100000;
 constexpr std::size_t kBlock = 256 * 1024;
 
-// A scratch directory, current while the benchmarks run, with the bank saved once in it.
+// The run's scratch directory made current, with the bank loaded and saved once in it and a
+// compressed copy of what was saved.
 class BenchDir {
  public:
   BenchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvr-save-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir = pattern;
-    std::filesystem::current_path(dir);
-    for (int n = 0; n < kQuestionCount; ++n) {
-      QuestionFields fields{};
-      const std::string padding(static_cast<std::size_t>(n * 7 % 60), 'x');
-      ("Question number " + std::to_string(n) + " about the text " + padding + "?")
-          .copy(fields.question, sizeof fields.question - 1);
-      for (char* answer : fields.answers) std::string("An answer").copy(answer, 9);
-      TheQuestionList().AppendQuestion(std::make_unique<TQVREDataObj>(fields));
-    }
+    std::filesystem::current_path(BenchScratchDir());
+    CurrentFilePath() = BenchQuestionFile(kQuestionCount);
+    { TQuestionFileLoader loader(nullptr); }
     CurrentFilePath() = "bank.qus";
     std::ofstream("bank.qus") << "";
     if (SaveWithBackup(nullptr) != 1) std::abort();
@@ -48,15 +41,10 @@ class BenchDir {
     saved = bytes.str();
     if (std::system("mscompress bank.qus && mv bank.qus_ bank.sz") != 0) std::abort();
   }
-  ~BenchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
 
   const std::string& Saved() const { return saved; }
 
  private:
-  std::filesystem::path dir;
   std::string saved;
 };
 

@@ -16,7 +16,8 @@
 #include "cli/Output.h"
 #include "cli/SaveCheck.h"
 #include "cli/Windows1252Utf8.h"
-#include "questions/QuestionLineWriter.h"
+#include "questions/QuestionFileWriter.h"
+#include "questions/QuestionList.h"
 #include "questions/RegularFile.h"
 
 namespace {
@@ -33,15 +34,7 @@ struct ImportOptions {
 int ReadWholeFile(const std::string& path, std::string& bytes) {
   const int file = OpenRegularFile(path);
   if (file < 0) return errno;
-  char buffer[64 * 1024];
-  int error = 0;
-  for (;;) {
-    const ssize_t got = read(file, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) error = errno;
-    if (got <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
+  int error = ReadToEnd(file, bytes);
   if (close(file) != 0 && error == 0) error = errno;
   return error;
 }
@@ -93,9 +86,9 @@ class ColumnPlaces {
   std::size_t count = 0;
 };
 
-// The rows taken so far and the question file they make.
+// The rows taken so far and the questions they make.
 struct ImportResult {
-  std::string lines;  // CR LF lines, as the editor's save writes them
+  QuestionList questions;  // written as the editor's save writes them
   std::size_t rows = 0;
   std::size_t written = 0;
   std::size_t deleted = 0;
@@ -126,7 +119,6 @@ ExitStatus RunImport(const ImportOptions& options) {
   QuestionRow row;
   QuestionFields record;
   QuestionFields saved;
-  std::string line;
   std::size_t stoppedAt = 0;
   const std::string stopped = ReadCsvRows(csv, [&](const std::vector<std::string>& values, std::size_t number) {
     if (number == 1) {
@@ -148,9 +140,7 @@ ExitStatus RunImport(const ImportOptions& options) {
     } else if (saved.deleted == kDeletedMark) {
       ++result.deleted;  // Save leaves a deleted question out of the file
     } else {
-      ComposeQuestionLine(saved, line);
-      line.insert(line.size() - 1, "\r");
-      result.lines += line;
+      result.questions.AppendQuestion(saved);
       ++result.written;
     }
   }, stoppedAt);
@@ -163,7 +153,10 @@ ExitStatus RunImport(const ImportOptions& options) {
     return ExitStatus::FaultsFound;
   }
   Output out(options.output);
-  out.Write(result.lines);
+  ComposeQuestionFile(result.questions, [&out](std::string_view block, bool) {
+    out.Write(block);
+    return out.Error() == 0;
+  });
   if (!out.Commit()) {
     std::cout << ": nothing written\n";
     ComplainAboutFile(options.output, out.Error());

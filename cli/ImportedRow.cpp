@@ -1,38 +1,35 @@
 #include "cli/ImportedRow.h"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
 #include <strings.h>
 
 #include "cli/Windows1252Utf8.h"
-#include "editing/FieldRule.h"
+#include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
 #include "reference/BookList.h"
 #include "reference/ExtractChapterVerse.h"
 
 namespace {
 
-// The level names of the edit dialog's buttons, Single "1" to Home Run "4".
-constexpr std::array<std::string_view, 4> kLevelNames = {"Single", "Double", "Triple", "Home Run"};
-
 bool SameLetters(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// A level by its button's digit or name, an answer by its letter: the field's value, or
+// empty for any other.
 std::string_view LevelDigit(std::string_view value) {
-  static constexpr std::array<std::string_view, 4> kDigits = {"1", "2", "3", "4"};
-  for (std::size_t i = 0; i < kDigits.size(); ++i) {
-    if (value == kDigits[i] || SameLetters(value, kLevelNames[i])) return kDigits[i];
+  for (std::size_t i = 0; i < kLevelDigits.size(); ++i) {
+    const std::string_view digit(&kLevelDigits[i], 1);
+    if (value == digit || SameLetters(value, kLevelNames[i])) return digit;
   }
   return {};
 }
 
 std::string_view AnswerLetter(std::string_view value) {
-  static constexpr std::array<std::string_view, kAnswerCount> kLetters = {"A", "B", "C", "D"};
-  for (std::string_view letter : kLetters) {
-    if (SameLetters(value, letter)) return letter;
+  for (const char& letter : kAnswerLetters) {
+    if (SameLetters(value, std::string_view(&letter, 1))) return std::string_view(&letter, 1);
   }
   return {};
 }
@@ -55,11 +52,8 @@ std::string SetText(char (&field)[N], Column column, std::string_view value,
     }
     bytes = std::move(converted.bytes);
   }
-  // A carriage return is dropped and a Ctrl-Z ends the file when the editor reads it; a NUL
-  // ends the field.
-  if (bytes.find('\r') != std::string::npos) {
-    return std::string(FieldRuleMessage(FieldRule::ForbiddenCharacter));
-  }
+  // A Ctrl-Z ends the file when the editor reads it, a NUL ends the field; the field rules
+  // refuse the other characters a file cannot hold.
   if (const std::size_t stop = bytes.find_first_of(std::string_view("\0\x1a", 2));
       stop != std::string::npos) {
     return ColumnFault(column, "character " + CodePointName(static_cast<unsigned char>(bytes[stop])) +

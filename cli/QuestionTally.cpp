@@ -5,6 +5,7 @@
 #include <locale>
 
 #include "cli/Windows1252Utf8.h"
+#include "editing/QuestionButtons.h"
 
 namespace {
 
@@ -38,13 +39,11 @@ const std::ctype<wchar_t>& UnicodeLetters() {
   return std::use_facet<std::ctype<wchar_t>>(locale);
 }
 
-// Position of a one-character field among the values, or the last slot for any other.
+// The button's slot of a one-character field, or the last slot, after the buttons', for any
+// other value.
 template <std::size_t N>
-std::size_t SlotOf(const char (&values)[N], std::string_view field) {
-  for (std::size_t i = 0; i + 1 < N; ++i) {
-    if (field.size() == 1 && field[0] == values[i]) return i;
-  }
-  return N - 1;
+std::size_t SlotOf(const std::array<char, N>& values, const char* field) {
+  return static_cast<std::size_t>(ButtonOf(values, field).value_or(static_cast<int>(N)));
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ void QuestionTally::Add(const QuestionFields& question, std::size_t line) {
   } else {
     ++otherBooks;
   }
-  ++levels[SlotOf("1234", FieldText(question.level))];
-  ++answers[SlotOf("ABCD", FieldText(question.answer))];
+  ++levels[SlotOf(kLevelDigits, question.level)];
+  ++answers[SlotOf(kAnswerLetters, question.answer)];
 
   Fold(FieldText(question.question), UnicodeLetters(), folded);
   if (folded.empty()) return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/QuestionButtons.h"
 #include "questions/QuestionFields.h"
 #include "reference/BookList.h"
 
@@ -29,8 +30,8 @@ class QuestionTally {
   std::size_t newTestament = 0;
   std::size_t otherBooks = 0;  // Ctsm, Othr and a book field that names no book
   std::array<std::size_t, kBookCount + 1> books{};  // by book number; 0 for none
-  std::array<std::size_t, 5> levels{};              // Single to Home Run, then any other value
-  std::array<std::size_t, 5> answers{};             // A to D, then any other value
+  std::array<std::size_t, kLevelDigits.size() + 1> levels{};     // Single to Home Run, then any other
+  std::array<std::size_t, kAnswerLetters.size() + 1> answers{};  // A to D, then any other value
 
   std::vector<Duplicate> Duplicates() const;
 

@@ -1,29 +1,12 @@
 #include "cli/SaveCheck.h"
 
-#include <array>
 #include <optional>
 
+#include "editing/QuestionButtons.h"
 #include "reference/BookList.h"
 #include "reference/ExtractChapterVerse.h"
 #include "reference/ReferenceTable.h"
 #include "refbuild/TableWords.h"
-
-namespace {
-
-constexpr std::array<char, 4> kLevelDigits = {'1', '2', '3', '4'};
-constexpr std::array<char, kAnswerCount> kAnswerLetters = {'A', 'B', 'C', 'D'};
-
-// Which button of a set the dialog checks for a one-character field: none unless the field
-// is exactly one of the values.
-template <std::size_t N>
-std::optional<int> ButtonOf(const std::array<char, N>& values, const char* field) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (field[0] == values[i] && field[1] == '\0') return static_cast<int>(i);
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 SaveCheck::SaveCheck(Validation validation) { input.validate = validation == Validation::On; }
 

@@ -20,9 +20,7 @@ struct StatsOptions {
   bool json = false;
 };
 
-constexpr std::array<std::string_view, 5> kLevelNames = {"Single", "Double", "Triple",
-                                                          "Home Run", "other"};
-constexpr std::array<std::string_view, 5> kAnswerNames = {"A", "B", "C", "D", "other"};
+constexpr char kOtherName[] = "other";
 constexpr std::string_view kNoBookName = "none";
 
 // The counts by name, in order; books that no question names are left out.
@@ -31,19 +29,23 @@ Json Counts(const QuestionTally& tally, std::string_view what) {
   if (what == "testament") {
     counts["Old"] = tally.oldTestament;
     counts["New"] = tally.newTestament;
-    counts["other"] = tally.otherBooks;
+    counts[kOtherName] = tally.otherBooks;
   } else if (what == "books") {
     for (int book = 1; book <= kBookCount; ++book) {
       const std::size_t count = tally.books[static_cast<std::size_t>(book)];
       if (count > 0) counts[std::string(BookAbbreviation(book))] = count;
     }
     if (tally.books[kNoBook] > 0) counts[std::string(kNoBookName)] = tally.books[kNoBook];
-  } else {
-    const bool levels = what == "levels";
-    const auto& names = levels ? kLevelNames : kAnswerNames;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      counts[std::string(names[i])] = levels ? tally.levels[i] : tally.answers[i];
+  } else if (what == "levels") {
+    for (std::size_t i = 0; i < kLevelNames.size(); ++i) {
+      counts[std::string(kLevelNames[i])] = tally.levels[i];
     }
+    counts[kOtherName] = tally.levels.back();
+  } else {
+    for (std::size_t i = 0; i < kAnswerLetters.size(); ++i) {
+      counts[std::string(1, kAnswerLetters[i])] = tally.answers[i];
+    }
+    counts[kOtherName] = tally.answers.back();
   }
   return counts;
 }

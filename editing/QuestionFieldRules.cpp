@@ -11,12 +11,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "editing/QuestionButtons.h"
 #include "reference/BookList.h"
 #include "reference/CheckReference.h"
 
 namespace {
 
-constexpr int kLevelCount = 4;
+constexpr int kLevelCount = static_cast<int>(kLevelDigits.size());
 constexpr char kNoLevelOfDeleted[] = "0";
 constexpr char kNoAnswerOfDeleted[] = "X";
 constexpr int kBookOfDeleted = 1;
@@ -189,7 +190,7 @@ FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& wo
 
   if (rule == FieldRule::LevelMissing) return rule;
   if (HasLevel(input)) {
-    const char digit[] = {static_cast<char>('0' + *input.level), '\0'};
+    const char digit[] = {kLevelDigits[static_cast<std::size_t>(*input.level - 1)], '\0'};
     SetField(working.level, digit);
   } else {
     SetField(working.level, kNoLevelOfDeleted);
@@ -197,7 +198,7 @@ FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& wo
 
   if (rule == FieldRule::CorrectAnswerMissing) return rule;
   if (HasCorrectAnswer(input)) {
-    const char letter[] = {static_cast<char>('A' + *input.correctAnswer), '\0'};
+    const char letter[] = {kAnswerLetters[static_cast<std::size_t>(*input.correctAnswer)], '\0'};
     SetField(working.answer, letter);
   } else {
     SetField(working.answer, kNoAnswerOfDeleted);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "editing/EditQuestionIds.h"
+#include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
@@ -25,8 +26,6 @@ constexpr std::array<int, 4> kAnswerRadios = {kAnswerARadio, kAnswerBRadio, kAns
                                               kAnswerDRadio};
 constexpr std::array<int, kAnswerCount> kAnswerEdits = {kAnswerAEdit, kAnswerBEdit, kAnswerCEdit,
                                                         kAnswerDEdit};
-constexpr std::array<char, 4> kLevelDigits = {'1', '2', '3', '4'};
-constexpr std::array<char, 4> kAnswerLetters = {'A', 'B', 'C', 'D'};
 
 // The edits take as many characters as their fields hold; the chapter:verse edit takes more
 // than Save keeps.
@@ -36,15 +35,6 @@ constexpr int kAnswerLength = static_cast<int>(kAnswerTextWidth) - 1;
 
 constexpr const char* kStoreFailed = "Attempt to store new/edited data failed";
 constexpr const char* kStoreFailedTitle = "Edit Box response";
-
-// Position of a one-character field's value among the values of a button set, or -1.
-template <std::size_t N>
-int PositionOf(const std::array<char, N>& values, const char* field) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (field[0] == values[i] && field[1] == '\0') return static_cast<int>(i);
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -89,11 +79,11 @@ void TEditQuestionDialog::SetupFields(std::uint32_t index) {
     SetDlgItemText(kAnswerEdits[i], FieldText(record->answers[i]));
   }
   SetDlgItemText(kStatusLine, "");
-  if (const int answer = PositionOf(kAnswerLetters, record->answer); answer >= 0) {
-    SendDlgItemMessage(kAnswerRadios[answer], BM_SETCHECK, 1);
+  if (const auto answer = ButtonOf(kAnswerLetters, record->answer)) {
+    SendDlgItemMessage(kAnswerRadios[static_cast<std::size_t>(*answer)], BM_SETCHECK, 1);
   }
-  if (const int level = PositionOf(kLevelDigits, record->level); level >= 0) {
-    SendDlgItemMessage(kLevelRadios[level], BM_SETCHECK, 1);
+  if (const auto level = ButtonOf(kLevelDigits, record->level)) {
+    SendDlgItemMessage(kLevelRadios[static_cast<std::size_t>(*level)], BM_SETCHECK, 1);
   }
   SendDlgItemMessage(kValidateCheck, BM_SETCHECK, ValidateReferencesOn ? 1 : 0);
   SendDlgItemMessage(kDeletedCheck, BM_SETCHECK, record->deleted == kDeletedMark ? 1 : 0);

@@ -47,7 +47,8 @@ int ReadSome(int fd, char* buffer, std::size_t count) {
 ReplacementFile::ReplacementFile(const std::string& requested, ReadOnlyTarget readOnly)
     : target(requested) {
   struct stat existing {};
-  if (::lstat(target.c_str(), &existing) == 0) {
+  const bool targetExists = ::lstat(target.c_str(), &existing) == 0;
+  if (targetExists) {
     if (S_ISLNK(existing.st_mode)) {
       std::error_code failed;
       target = std::filesystem::canonical(requested, failed).string();
@@ -74,7 +75,6 @@ ReplacementFile::ReplacementFile(const std::string& requested, ReadOnlyTarget re
       Fail(EWOULDBLOCK);
       return;
     }
-    targetExisted = true;
   } else if (errno != ENOENT) {
     Fail(errno);
     return;
@@ -98,7 +98,7 @@ ReplacementFile::ReplacementFile(const std::string& requested, ReadOnlyTarget re
     }
     named = true;
   }
-  if (targetExisted) {
+  if (targetExists) {
     // Best effort: a file system may have no modes, a process may not give files away.
     (void)::fchmod(fd, existing.st_mode & 07777);
     (void)::fchown(fd, existing.st_uid, existing.st_gid);

@@ -29,8 +29,6 @@ class ReplacementFile {
   bool IsOpen() const { return fd >= 0 || finished; }
   // The error number of the first step that failed.
   int Error() const { return error; }
-  // Whether the target existed when this was opened.
-  bool TargetExisted() const { return targetExisted; }
 
   // Appends bytes; false when a write fails.
   bool Write(std::string_view bytes);
@@ -60,7 +58,6 @@ class ReplacementFile {
   bool named = false;
   bool finished = false;
   bool placed = false;
-  bool targetExisted = false;
 };
 
 // Syncs the folder that holds path, so that renames in it survive a power cut: 0, or the

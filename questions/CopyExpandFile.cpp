@@ -1,15 +1,13 @@
 #include "questions/CopyExpandFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <new>
 #include <string>
+#include <string_view>
 
 #include <mspack.h>
 #include <sys/stat.h>
@@ -21,7 +19,7 @@
 
 namespace {
 
-constexpr std::array<unsigned char, 8> kSzddMagic = {'S', 'Z', 'D', 'D', 0x88, 0xF0, 0x27, 0x33};
+constexpr std::string_view kSzddMagic("SZDD\x88\xF0\x27\x33", 8);
 // Magic, method byte, the file name's missing character, little-endian expanded length.
 constexpr std::size_t kSzddHeaderSize = 14;
 constexpr unsigned char kSzddMethodLz = 'A';
@@ -47,28 +45,12 @@ std::int32_t ReadSource(const std::string& path, std::string& bytes) {
     ::close(fd);
     return kCopyOutOfRange;
   }
-  std::int32_t result = 0;
-  try {
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
-    std::size_t count = 0;
-    for (;;) {
-      if (count == bytes.size()) bytes.resize(2 * count);
-      const ssize_t got = ::read(fd, bytes.data() + count, bytes.size() - count);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) result = kCopyFormatInvalid;
-      if (got <= 0) break;
-      count += static_cast<std::size_t>(got);
-      if (count > static_cast<std::size_t>(kLargestResult)) {
-        result = kCopyOutOfRange;
-        break;
-      }
-    }
-    bytes.resize(count);
-  } catch (const std::bad_alloc&) {
-    result = kCopyNoMemory;
-  }
+  const int error = ReadToEnd(fd, bytes);
   ::close(fd);
-  return result;
+  if (error == ENOMEM) return kCopyNoMemory;
+  if (error != 0) return kCopyFormatInvalid;
+  // So is one that grew past the limit while it was read.
+  return bytes.size() > static_cast<std::size_t>(kLargestResult) ? kCopyOutOfRange : 0;
 }
 
 // The new destination, written in blocks however small the pieces handed to it (the
@@ -265,9 +247,7 @@ struct SourceKind {
 
 // Looks at the source's header: 0, or the code that refuses it.
 std::int32_t Examine(std::string_view source, SourceKind& kind) {
-  kind.compressed = source.size() >= kSzddMagic.size() &&
-                    std::equal(kSzddMagic.begin(), kSzddMagic.end(), source.begin(),
-                               [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+  kind.compressed = source.starts_with(kSzddMagic);
   if (!kind.compressed) {
     kind.length = static_cast<std::int64_t>(source.size());
     return kind.length > kLargestResult ? kCopyOutOfRange : 0;
@@ -280,14 +260,17 @@ std::int32_t Examine(std::string_view source, SourceKind& kind) {
 }
 
 // Copies or expands an examined source into put: the size given, or the code of the failure.
+// A plain source goes to put as it stands, block by block; an expansion is gathered into
+// blocks first.
 std::int32_t CopyInto(std::string_view source, const SourceKind& kind, const ByteSink& put) {
-  CopySink copy(put, kind.compressed ? kind.length : kLargestResult,
-                static_cast<std::size_t>(kind.length));
-  if (kind.compressed) {
-    if (const std::int32_t failure = Expand(source, copy, kind.length); failure != 0) return failure;
-  } else if (!copy.Write(source.data(), source.size())) {
-    return kCopyNoSpace;
+  if (!kind.compressed) {
+    for (std::size_t at = 0; at < source.size(); at += kCopyBufferSize) {
+      if (!put(source.substr(at, kCopyBufferSize))) return kCopyNoSpace;
+    }
+    return static_cast<std::int32_t>(source.size());
   }
+  CopySink copy(put, kind.length, static_cast<std::size_t>(kind.length));
+  if (const std::int32_t failure = Expand(source, copy, kind.length); failure != 0) return failure;
   if (!copy.Flush()) return kCopyNoSpace;
   return static_cast<std::int32_t>(copy.Written());
 }

@@ -44,12 +44,14 @@ std::string BackupPathOf(std::string_view path) {
 
 int RenameToBackup(const std::string& currentPath, const std::string& backupPath,
                    ReplacementFile& newVersion, TWindow* owner) {
+  // An older backup that cannot be replaced is reported as one that cannot be deleted.
+  struct stat older {};
+  const std::string_view backupFailure =
+      ::lstat(backupPath.c_str(), &older) == 0 ? kDeleteBackupErrorText : kRenameError1Text;
   // The backup-to-be is another name of the current file until the new version is in place.
   ReplacementFile backup(backupPath, ReplacementFile::ReadOnlyTarget::Replaced);
   if (!backup.IsOpen()) {
-    const std::string_view text =
-        backup.Error() == EISDIR ? kDeleteBackupErrorText : kRenameError1Text;
-    return RenameFailed(owner, text, backup.Error(), currentPath, backupPath);
+    return RenameFailed(owner, backupFailure, backup.Error(), currentPath, backupPath);
   }
   if (!backup.TakeContentsOf(currentPath)) {
     return RenameFailed(owner, kRenameError1Text, backup.Error(), currentPath, backupPath);
@@ -61,8 +63,7 @@ int RenameToBackup(const std::string& currentPath, const std::string& backupPath
     const int error = backup.Error();
     // The current version goes back to its name; the older backup was never touched.
     backup.MoveTo(currentPath);
-    const std::string_view text = backup.TargetExisted() ? kDeleteBackupErrorText : kRenameError1Text;
-    return RenameFailed(owner, text, error, currentPath, backupPath);
+    return RenameFailed(owner, backupFailure, error, currentPath, backupPath);
   }
   if (const int error = SyncFolderOf(currentPath); error != 0) {
     ShowStoreError(owner, kRewriteErrorText, error);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include <unistd.h>
@@ -49,17 +48,16 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
   };
   try {
     // Not zeroed: only the bytes a read puts in are looked at.
-    const std::unique_ptr<char[]> block(new char[kReadSize]);
-    const std::span<char> buffer(block.get(), kReadSize);
+    const std::unique_ptr<char[]> buffer(new char[kReadSize]);
     bool endOfText = false;
     while (!endOfText) {
-      const ssize_t got = read(file, buffer.data(), buffer.size());
+      const ssize_t got = read(file, buffer.get(), kReadSize);
       if (got < 0) {
         if (errno == EINTR) continue;
         return errno;
       }
       if (got == 0) break;
-      std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
+      std::string_view chunk(buffer.get(), static_cast<std::size_t>(got));
       if (const std::size_t end = chunk.find(kEndOfText); end != std::string_view::npos) {
         chunk = chunk.substr(0, end);
         endOfText = true;

@@ -1,6 +1,8 @@
 #include "questions/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,4 +20,22 @@ int OpenRegularFile(const std::string& path) {
   }
   fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
   return file;
+}
+
+int ReadToEnd(int file, std::string& bytes) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  try {
+    for (;;) {
+      const std::size_t start = bytes.size();
+      bytes.resize(start + kBlock);
+      const ssize_t got = read(file, bytes.data() + start, kBlock);
+      const int error = got < 0 ? errno : 0;
+      bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+      if (error == EINTR) continue;
+      if (error != 0) return error;
+      if (got == 0) return 0;
+    }
+  } catch (const std::bad_alloc&) {
+    return ENOMEM;
+  }
 }

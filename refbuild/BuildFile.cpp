@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "files/ReplacementFile.h"
 #include "refbuild/ReferenceTableFormat.h"
@@ -31,22 +29,14 @@ std::array<unsigned char, kTableBytes> TableBytes() {
   return bytes;
 }
 
-// The table file in the current directory; empty when there is no current directory.
-std::string TablePath() {
-  std::error_code error;
-  const std::filesystem::path directory = std::filesystem::current_path(error);
-  return error ? std::string() : (directory / kTableFileName).string();
-}
-
 }  // namespace
 
 extern "C" std::int16_t BUILDFILE() {
   FillTableWords(table);
-  const std::string path = TablePath();
-  // The new table is written beside the old one and replaces it only once complete, so a
-  // failed build leaves the previous table as it was.
-  ReplacementFile file(path.empty() ? std::string(kTableFileName) : path);
-  if (path.empty() || !file.IsOpen()) {
+  // The new table is written beside the old one in the current directory and replaces it
+  // only once complete, so a failed build leaves the previous table as it was.
+  ReplacementFile file{std::string(kTableFileName)};
+  if (!file.IsOpen()) {
     ShowMessageBox(ActiveWindow(), "Something is wrong with the validation file.", kTitle,
                    MB_OK | MB_ICONQUESTION);
     return kBuildFileFailed;

@@ -26,12 +26,6 @@ void ListBoxModel::Append(std::string text) {
   endInsertRows();
 }
 
-void ListBoxModel::Replace(int index, std::string text) {
-  if (source || index < 0 || index >= count) return;
-  kept[static_cast<std::size_t>(index)] = std::move(text);
-  Changed(index);
-}
-
 void ListBoxModel::SetSource(Source entryAt) {
   source = std::move(entryAt);
   kept.clear();

@@ -22,9 +22,8 @@ class ListBoxModel : public QAbstractListModel {
   int Count() const { return count; }
   std::string Entry(int index) const;
 
-  // Kept texts, in a list box without a source: appends one, or rewrites one in place.
+  // Appends a kept text, in a list box without a source.
   void Append(std::string text);
-  void Replace(int index, std::string text);
   // Asks entryAt from now on, in place of the kept texts; the count stays until SetCount.
   void SetSource(Source entryAt);
   // In a list box with a source: adds entries at the end or takes them from it.

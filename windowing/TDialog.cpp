@@ -144,13 +144,6 @@ int TDialog::AddString(int id, std::string_view text) {
   return -1;
 }
 
-void TDialog::ReplaceString(int id, int index, std::string_view text) {
-  if (ListBoxModel* entries = EntriesOf(*this, id)) {
-    entries->Replace(index, std::string(text));
-    SetSel(id, index, false);
-  }
-}
-
 void TDialog::SetEntrySource(int id, std::function<std::string(int)> entryAt) {
   if (ListBoxModel* entries = EntriesOf(*this, id)) entries->SetSource(std::move(entryAt));
 }

@@ -37,11 +37,8 @@ class TDialog : public TWindow {
 
   // List box (and combo box) entries, by id; texts are Windows-1252 bytes.
   int AddString(int id, std::string_view text);
-  // Rewrites an entry in place (as deleting it and inserting the new text there would); the
-  // entry is not selected afterwards.
-  void ReplaceString(int id, int index, std::string_view text);
   // A list box with a source holds no texts: it asks entryAt for the bytes of each entry it
-  // shows or is asked for. It takes no AddString or ReplaceString; SetCount adds or takes
+  // shows or is asked for. It takes no AddString; SetCount adds or takes
   // entries at the end, and EntryRewritten shows a changed entry anew, not selected.
   void SetEntrySource(int id, std::function<std::string(int index)> entryAt);
   void SetCount(int id, int count);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -209,7 +210,18 @@ TEST_F(TDialogTest, ListEntriesKeepOrderAndSelection) {
   EXPECT_EQ(dialog.GetString(102, 1), "x");
   dialog.SetSel(102, -1, true);
   EXPECT_EQ(dialog.GetSelCount(102), 3);
-  dialog.ReplaceString(102, 0, "A");
+}
+
+// A list box with a source shows what the source gives; a rewritten entry shows anew and is
+// no longer selected, the others keep their selection.
+TEST_F(TDialogTest, RewrittenEntryShowsItsSourceAndLosesItsSelection) {
+  RecordingDialog dialog;
+  std::vector<std::string> texts = {"a", "x", "c"};
+  dialog.SetEntrySource(102, [&texts](int index) { return texts[static_cast<std::size_t>(index)]; });
+  dialog.SetCount(102, 3);
+  dialog.SetSel(102, -1, true);
+  texts[0] = "A";
+  dialog.EntryRewritten(102, 0);
   EXPECT_EQ(dialog.GetString(102, 0), "A");
   EXPECT_FALSE(dialog.GetSel(102, 0));
   EXPECT_TRUE(dialog.GetSel(102, 1));
