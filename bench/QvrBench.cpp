@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchQuestionFile.h"
+#include "bench/RatioReporter.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 
@@ -76,4 +77,10 @@ BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunWithRatios(argc, argv,
+                       {{"QvrCheck", "LoadQuestions"},
+                        {"QvrExport", "LoadQuestions"},
+                        {"QvrExportToFile", "LoadQuestions"},
+                        {"QvrExportJson", "LoadQuestions"}});
+}
