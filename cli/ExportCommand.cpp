@@ -1,12 +1,12 @@
 #include "cli/ExportCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "cli/Complaint.h"
 #include "cli/JsonText.h"
@@ -35,38 +35,55 @@ std::size_t TextsLength(const std::array<std::string_view, kColumnCount>& texts)
   return length;
 }
 
-// Writes text at out and gives its end.
-char* WriteText(std::string_view text, char* out) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
-}
+// A short text in room of a fixed width, so that it is copied without a call.
+class Piece {
+ public:
+  Piece() = default;
+  explicit Piece(std::string_view text) : length(std::min(text.size(), kWidth)) {
+    std::memcpy(bytes.data(), text.data(), length);
+  }
+  std::size_t Length() const { return length; }
+  // Writes the text at out, touching kWidth bytes, and gives its end.
+  char* WriteAt(char* out) const {
+    std::memcpy(out, bytes.data(), kWidth);
+    return out + length;
+  }
+  static constexpr std::size_t kWidth = 32;
+
+ private:
+  std::array<char, kWidth> bytes{};
+  std::size_t length = 0;
+};
 
 // What stands before each value of a record and what ends it, and their length.
 struct Punctuation {
-  std::array<std::string, kColumnCount> before;
-  std::string end;
+  std::array<Piece, kColumnCount> before;
+  Piece end;
   std::size_t length = 0;
 
-  Punctuation(std::array<std::string, kColumnCount> before, std::string end)
-      : before(std::move(before)), end(std::move(end)) {
-    for (const std::string& text : this->before) length += text.size();
-    length += this->end.size();
+  Punctuation(const std::array<std::string, kColumnCount>& texts, std::string_view last)
+      : end(last) {
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+      before[i] = Piece(texts[i]);
+      length += before[i].Length();
+    }
+    length += end.Length();
   }
 };
 
 // Writes one record straight into the output: each value converted between its punctuation.
 void WriteRecord(const QuestionFields& question, const Punctuation& punctuation,
-                 std::string_view start, const Utf8Forms& forms, std::size_t longestForm,
+                 const Piece& start, const Utf8Forms& forms, std::size_t longestForm,
                  Output& out) {
   const auto texts = ColumnTexts(question);
-  char* end = out.Room(start.size() + punctuation.length + longestForm * TextsLength(texts) +
-                       kUtf8Slack);
-  end = WriteText(start, end);
+  char* end = out.Room(start.Length() + punctuation.length + longestForm * TextsLength(texts) +
+                       std::max(kUtf8Slack, Piece::kWidth));
+  end = start.WriteAt(end);
   for (std::size_t i = 0; i < kColumnCount; ++i) {
-    end = WriteText(punctuation.before[i], end);
+    end = punctuation.before[i].WriteAt(end);
     end = WriteUtf8(texts[i], forms, end);
   }
-  out.Wrote(WriteText(punctuation.end, end));
+  out.Wrote(punctuation.end.WriteAt(end));
 }
 
 // One record a line, every value quoted, lines ended by CR LF.
@@ -83,7 +100,7 @@ class CsvRecords {
   }
 
   void Add(const QuestionFields& question) {
-    WriteRecord(question, kPunctuation, "", CsvValueForms(), kLongestCsvValueForm, out);
+    WriteRecord(question, kPunctuation, kStart, CsvValueForms(), kLongestCsvValueForm, out);
   }
 
   void Finish() {}
@@ -93,9 +110,10 @@ class CsvRecords {
     std::array<std::string, kColumnCount> before;
     before.fill("\",\"");
     before[0] = "\"";
-    return Punctuation(std::move(before), "\"\r\n");
+    return Punctuation(before, "\"\r\n");
   }
   inline static const Punctuation kPunctuation = MakePunctuation();
+  inline static const Piece kStart{""};
 
   Output& out;
 };
@@ -106,7 +124,7 @@ class JsonRecords {
   explicit JsonRecords(Output& out) : out(out) { out.Write("["); }
 
   void Add(const QuestionFields& question) {
-    WriteRecord(question, kPunctuation, count++ == 0 ? "\n  " : ",\n  ", JsonStringForms(),
+    WriteRecord(question, kPunctuation, count++ == 0 ? kFirstStart : kStart, JsonStringForms(),
                 kLongestJsonStringForm, out);
   }
 
@@ -118,9 +136,11 @@ class JsonRecords {
     for (std::size_t i = 0; i < kColumnCount; ++i) {
       before[i] = (i == 0 ? "{" : "\", ") + JsonText(kColumnNames[i]) + ": \"";
     }
-    return Punctuation(std::move(before), "\"}");
+    return Punctuation(before, "\"}");
   }
   inline static const Punctuation kPunctuation = MakePunctuation();
+  inline static const Piece kFirstStart{"\n  "};
+  inline static const Piece kStart{",\n  "};
 
   Output& out;
   std::size_t count = 0;
