@@ -71,7 +71,7 @@ void QvrExportToFile(benchmark::State& state) {
 BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void QvrExportJson(benchmark::State& state) {
-  RunQvr(state, "export --format json " + Files().input + " -o " + Files().output);
+  RunQvr(state, "export --format json " + Files().input + " >/dev/null");
 }
 BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -133,18 +132,35 @@ bool HasCorrectAnswer(const QuestionInputView& input) {
          *input.correctAnswer < static_cast<int>(kAnswerCount);
 }
 
-// The reference field: the book's abbreviation, a blank, the chapter and verse. Gives its
-// length.
-std::size_t StoreReference(int book, std::string_view chapterVerse,
-                           char (&reference)[kReferenceWidth]) {
-  const std::string_view abbreviation = BookAbbreviation(book);
-  std::size_t length = std::min(abbreviation.size(), kReferenceWidth - 1);
-  std::memcpy(reference, abbreviation.data(), length);
-  if (length < kReferenceWidth - 1) reference[length++] = ' ';
-  const std::size_t kept = std::min(chapterVerse.size(), kReferenceWidth - 1 - length);
-  std::memcpy(reference + length, chapterVerse.data(), kept);
-  reference[length + kept] = '\0';
-  return length + kept;
+// What the reference field keeps: the book's abbreviation, a blank, the chapter and verse,
+// as far as each fits.
+struct ReferenceParts {
+  std::string_view abbreviation;
+  bool blank = false;
+  std::string_view chapterVerse;
+};
+ReferenceParts PartsOfReference(int book, std::string_view chapterVerse) {
+  ReferenceParts parts;
+  parts.abbreviation = BookAbbreviation(book).substr(0, kReferenceWidth - 1);
+  parts.blank = parts.abbreviation.size() < kReferenceWidth - 1;
+  parts.chapterVerse = chapterVerse.substr(
+      0, kReferenceWidth - 1 - parts.abbreviation.size() - (parts.blank ? 1 : 0));
+  return parts;
+}
+
+void StoreReference(int book, std::string_view chapterVerse, char (&reference)[kReferenceWidth]) {
+  const ReferenceParts parts = PartsOfReference(book, chapterVerse);
+  char* end = std::copy(parts.abbreviation.begin(), parts.abbreviation.end(), reference);
+  if (parts.blank) *end++ = ' ';
+  *std::copy(parts.chapterVerse.begin(), parts.chapterVerse.end(), end) = '\0';
+}
+
+// Whether the reference field stored would hold a forbidden character, looked for in its
+// parts where they stand.
+bool ReferenceHoldsForbidden(int book, std::string_view chapterVerse) {
+  const ReferenceParts parts = PartsOfReference(book, chapterVerse);
+  return ScanText<false>(parts.abbreviation).found != 0 ||
+         ScanText<false>(parts.chapterVerse).found != 0;
 }
 
 }  // namespace
@@ -173,12 +189,7 @@ FieldRule CheckQuestionFields(const QuestionInputView& input) {
   if (question.text.empty()) return FieldRule::QuestionMissing;
   if (question.forbidden) return FieldRule::ForbiddenCharacter;
   const std::string_view chapterVerse = SavedChapterVerse(input);
-  char reference[kReferenceWidth];
-  const std::size_t referenceLength = StoreReference(book, chapterVerse, reference);
-  if (FindForbiddenCharacter(std::string_view(reference, referenceLength)) !=
-      ForbiddenCharacter::None) {
-    return FieldRule::ForbiddenCharacter;
-  }
+  if (ReferenceHoldsForbidden(book, chapterVerse)) return FieldRule::ForbiddenCharacter;
   if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
 
   if (input.validate && book <= kLastCheckedBook) {
