@@ -56,24 +56,24 @@ void LoadQuestions(benchmark::State& state) {
   if (TheQuestionList().QuestionCount() != kQuestionCount) state.SkipWithError("short load");
   TheQuestionList().ClearQuestions();
 }
-BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrCheck)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrExport)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 // The same into a file, written whole and synced before it takes its name.
 void QvrExportToFile(benchmark::State& state) {
   RunQvr(state, "export " + Files().input + " -o " + Files().output);
 }
-BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 void QvrExportJson(benchmark::State& state) {
   RunQvr(state, "export --format json " + Files().input + " >/dev/null");
 }
-BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 }  // namespace
 
