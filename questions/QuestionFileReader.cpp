@@ -1,6 +1,7 @@
 #include "questions/QuestionFileReader.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <optional>
@@ -9,11 +10,11 @@
 #include <unistd.h>
 
 #include "questions/QuestionLineReader.h"
+#include "questions/TextBlockMarks.h"
 #include "questions/WholeLineParser.h"
 
 namespace {
 
-constexpr std::size_t kReadSize = 64 * 1024;
 constexpr char kEndOfText = '\x1a';
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
@@ -48,34 +49,51 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
   };
   try {
     // Not zeroed: only the bytes a read puts in are looked at.
-    const std::unique_ptr<char[]> buffer(new char[kReadSize]);
+    const std::unique_ptr<char[]> buffer(new char[TextBlockMarks::kMaxLength]);
+    const std::unique_ptr<TextBlockMarks> marks(new TextBlockMarks);
     bool endOfText = false;
     while (!endOfText) {
-      const ssize_t got = read(file, buffer.get(), kReadSize);
+      const ssize_t got = read(file, buffer.get(), TextBlockMarks::kMaxLength);
       if (got < 0) {
         if (errno == EINTR) continue;
         return errno;
       }
       if (got == 0) break;
-      std::string_view chunk(buffer.get(), static_cast<std::size_t>(got));
-      if (const std::size_t end = chunk.find(kEndOfText); end != std::string_view::npos) {
-        chunk = chunk.substr(0, end);
-        endOfText = true;
-      }
-      while (!chunk.empty()) {
-        const std::size_t lineEnd = chunk.find(kLineFeed);
-        // A line whole in this block is read in one pass; the reader takes the others.
-        if (lineEnd != std::string_view::npos && !lineOpen &&
-            ParseWholeLine(chunk.substr(0, lineEnd), sink.Slot())) {
-          sink.Take(++line);
-          chunk.remove_prefix(lineEnd + 1);
-          continue;
+      const char* const text = buffer.get();
+      const std::size_t size = static_cast<std::size_t>(got);
+      marks->Mark(std::string_view(text, size));
+      // The first line mark and the first quote at or after at.
+      const std::uint32_t* lineMark = marks->LineMarks();
+      const std::uint32_t* quote = marks->Quotes();
+      std::size_t at = 0;
+      while (at < size && !endOfText) {
+        const std::size_t mark = *lineMark;
+        if (!lineOpen) {
+          // A line whole in this block, ended by a line feed or CR LF, is read in one pass.
+          const bool crLf = mark + 1 < size && text[mark] == kCarriageReturn &&
+                            text[mark + 1] == kLineFeed;
+          if (crLf || (mark < size && text[mark] == kLineFeed)) {
+            ParseMarkedLine(*marks, quote, at, mark, sink.Slot());
+            sink.Take(++line);
+            at = mark + (crLf ? 2 : 1);
+            lineMark += crLf ? 2 : 1;
+            continue;
+          }
+          reader.emplace(sink.Slot());
         }
-        if (!lineOpen) reader.emplace(sink.Slot());
-        if (FeedTextMode(*reader, chunk.substr(0, lineEnd))) lineOpen = true;
-        if (lineEnd == std::string_view::npos) break;
-        endLine();
-        chunk.remove_prefix(lineEnd + 1);
+        // The reader takes the rest of the line, up to its line feed, a Ctrl-Z or the end of
+        // the block.
+        std::size_t stop = mark;
+        while (stop < size && text[stop] == kCarriageReturn) stop = *++lineMark;
+        if (FeedTextMode(*reader, std::string_view(text + at, stop - at))) lineOpen = true;
+        if (stop == size) break;
+        if (text[stop] == kEndOfText) {
+          endOfText = true;
+        } else {
+          endLine();
+          at = stop + 1;
+          ++lineMark;
+        }
       }
     }
     if (lineOpen) endLine();
