@@ -24,11 +24,6 @@ void QuestionList::AppendQuestion(std::unique_ptr<TQVREDataObj> record) {
 }
 
 TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
-  ReserveQuestion().Fields() = fields;
-  return AddReservedQuestion();
-}
-
-TQVREDataObj& QuestionList::ReserveQuestion() {
   if (blocksInUse == 0 || blocks[blocksInUse - 1].used == kBlockSize) {
     if (blocksInUse == blocks.size()) {
       // Left uninitialised: records are built into it.
@@ -36,14 +31,10 @@ TQVREDataObj& QuestionList::ReserveQuestion() {
     }
     ++blocksInUse;
   }
-  const Block& block = blocks[blocksInUse - 1];
-  return *new (block.storage->bytes + block.used * sizeof(TQVREDataObj)) TQVREDataObj;
-}
-
-TQVREDataObj& QuestionList::AddReservedQuestion() {
   Block& block = blocks[blocksInUse - 1];
-  TQVREDataObj* const record = std::launder(
-      reinterpret_cast<TQVREDataObj*>(block.storage->bytes + block.used * sizeof(TQVREDataObj)));
+  // Each byte of the record written once, by the copy.
+  TQVREDataObj* const record =
+      new (block.storage->bytes + block.used * sizeof(TQVREDataObj)) TQVREDataObj(fields);
   ++block.used;
   records.push_back(record);
   return *record;

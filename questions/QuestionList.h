@@ -57,11 +57,6 @@ class QuestionList {
   void AppendQuestion(std::unique_ptr<TQVREDataObj> record);
   // Appends a new record holding a copy of fields, kept in the list's own blocks.
   TQVREDataObj& AppendQuestion(const QuestionFields& fields);
-  // An empty record made in the list's own blocks but not yet in the list, so that it can be
-  // filled in place; every call before AddReservedQuestion empties and gives the same one.
-  TQVREDataObj& ReserveQuestion();
-  // Appends the record last reserved.
-  TQVREDataObj& AddReservedQuestion();
   void ClearQuestions();
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);
