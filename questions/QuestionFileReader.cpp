@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include <unistd.h>
@@ -36,15 +37,14 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
 
 }  // namespace
 
-int ReadQuestionFile(int file, const QuestionVisitor& visit) {
-  // Every line is read into these fields, which stay in the cache, and handed on from there.
-  QuestionFields fields;
-  QuestionLineReader reader(fields);
+int ReadQuestionFile(int file, QuestionSink& sink) {
+  // Made on the slot of each line that the one-pass read leaves to it.
+  std::optional<QuestionLineReader> reader;
   std::size_t line = 0;
   bool lineOpen = false;  // part of a line has been read, its line feed not yet
   const auto endLine = [&] {
-    reader.Finish();
-    visit(fields, ++line);
+    reader->Finish();
+    sink.Take(++line);
     lineOpen = false;
   };
   try {
@@ -73,19 +73,22 @@ int ReadQuestionFile(int file, const QuestionVisitor& visit) {
           const bool crLf = mark + 1 < size && text[mark] == kCarriageReturn &&
                             text[mark + 1] == kLineFeed;
           if (crLf || (mark < size && text[mark] == kLineFeed)) {
-            ParseMarkedLine(*marks, quote, at, mark, fields);
-            visit(fields, ++line);
+            ParseMarkedLine(*marks, quote, at, mark, sink.Slot());
+            sink.Take(++line);
             at = mark + (crLf ? 2 : 1);
             lineMark += crLf ? 2 : 1;
             continue;
           }
-          reader.Start();
+          // The reader leaves bytes behind each field's end as they were: they start zero.
+          QuestionFields& slot = sink.Slot();
+          slot = QuestionFields();
+          reader.emplace(slot);
         }
         // The reader takes the rest of the line, up to its line feed, a Ctrl-Z or the end of
         // the block.
         std::size_t stop = mark;
         while (stop < size && text[stop] == kCarriageReturn) stop = *++lineMark;
-        if (FeedTextMode(reader, std::string_view(text + at, stop - at))) lineOpen = true;
+        if (FeedTextMode(*reader, std::string_view(text + at, stop - at))) lineOpen = true;
         if (stop == size) break;
         if (text[stop] == kEndOfText) {
           endOfText = true;
@@ -101,4 +104,18 @@ int ReadQuestionFile(int file, const QuestionVisitor& visit) {
     return ENOMEM;
   }
   return 0;
+}
+
+int ReadQuestionFile(int file, const QuestionVisitor& visit) {
+  class VisitingSink final : public QuestionSink {
+   public:
+    explicit VisitingSink(const QuestionVisitor& visit) : visit(visit) {}
+    QuestionFields& Slot() override { return fields; }
+    void Take(std::size_t line) override { visit(fields, line); }
+
+   private:
+    const QuestionVisitor& visit;
+    QuestionFields fields;
+  } sink(visit);
+  return ReadQuestionFile(file, sink);
 }

@@ -23,7 +23,7 @@ void QuestionList::AppendQuestion(std::unique_ptr<TQVREDataObj> record) {
   records.push_back(appended.back().get());
 }
 
-TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
+std::byte* QuestionList::NextSlot() {
   if (blocksInUse == 0 || blocks[blocksInUse - 1].used == kBlockSize) {
     if (blocksInUse == blocks.size()) {
       // Left uninitialised: records are built into it.
@@ -31,10 +31,22 @@ TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
     }
     ++blocksInUse;
   }
-  Block& block = blocks[blocksInUse - 1];
+  const Block& block = blocks[blocksInUse - 1];
+  return block.storage->bytes + block.used * sizeof(TQVREDataObj);
+}
+
+TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
   // Each byte of the record written once, by the copy.
-  TQVREDataObj* const record =
-      new (block.storage->bytes + block.used * sizeof(TQVREDataObj)) TQVREDataObj(fields);
+  new (NextSlot()) TQVREDataObj(fields);
+  return AddReservedQuestion();
+}
+
+TQVREDataObj& QuestionList::ReserveQuestion() { return *new (NextSlot()) TQVREDataObj(kUnsetFields); }
+
+TQVREDataObj& QuestionList::AddReservedQuestion() {
+  Block& block = blocks[blocksInUse - 1];
+  TQVREDataObj* const record = std::launder(
+      reinterpret_cast<TQVREDataObj*>(block.storage->bytes + block.used * sizeof(TQVREDataObj)));
   ++block.used;
   records.push_back(record);
   return *record;

@@ -57,6 +57,12 @@ class QuestionList {
   void AppendQuestion(std::unique_ptr<TQVREDataObj> record);
   // Appends a new record holding a copy of fields, kept in the list's own blocks.
   TQVREDataObj& AppendQuestion(const QuestionFields& fields);
+  // A record made in the list's own blocks but not yet in the list, so that it can be filled
+  // in place; its fields hold anything until written. Every call before AddReservedQuestion
+  // gives the same one.
+  TQVREDataObj& ReserveQuestion();
+  // Appends the record last reserved.
+  TQVREDataObj& AddReservedQuestion();
   void ClearQuestions();
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);
@@ -77,6 +83,9 @@ class QuestionList {
     std::unique_ptr<BlockStorage> storage;
     std::size_t used = 0;  // records constructed at the start of storage
   };
+
+  // Where the next record is made, a block added when the last one is full.
+  std::byte* NextSlot();
 
   Index records;
   std::vector<Block> blocks;    // the blocks in use, then emptied ones kept for reuse

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,17 @@ QuestionFields ParseFirstLine(const std::string& line) {
   const std::string block = line + "\n\"" + std::string(300, 'z') + "\",\"later\"\n";
   const auto marks = std::make_unique<TextBlockMarks>();
   marks->Mark(block);
-  QuestionFields fields;
-  SetField(fields.question, "left from the line before");
-  fields.deleted = kDeletedMark;
-  const std::uint32_t* quote = marks->Quotes();
-  ParseMarkedLine(*marks, quote, 0, line.size(), fields);
-  return fields;
+  // Every byte is written, whatever the fields held: records of one line are alike.
+  QuestionFields fields[2];
+  std::memset(static_cast<void*>(&fields[0]), 0x55, sizeof(QuestionFields));
+  SetField(fields[1].question, "left from the line before");
+  fields[1].deleted = kDeletedMark;
+  for (QuestionFields& into : fields) {
+    const std::uint32_t* quote = marks->Quotes();
+    ParseMarkedLine(*marks, quote, 0, line.size(), into);
+  }
+  EXPECT_EQ(std::memcmp(&fields[0], &fields[1], sizeof(QuestionFields)), 0) << line.substr(0, 100);
+  return fields[1];
 }
 
 // Every line is read exactly as the line reader reads it.
