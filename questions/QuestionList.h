@@ -64,6 +64,12 @@ class QuestionList {
   // Appends the record last reserved.
   TQVREDataObj& AddReservedQuestion();
   void ClearQuestions();
+  // Gives other half of the emptied blocks this list keeps for reuse, so that both fill kept
+  // blocks.
+  void LendSpareBlocks(QuestionList& other);
+  // Moves the questions of other to the end of this list, with the blocks that hold them and
+  // those other keeps for reuse; other is left empty.
+  void TakeQuestionsOf(QuestionList& other);
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);
 
