@@ -67,12 +67,12 @@ void QuestionList::ClearQuestions() {
   blocksInUse = 0;
 }
 
-void QuestionList::LendSpareBlocks(QuestionList& other) {
-  const std::size_t lent = (blocks.size() - blocksInUse) / 2;
-  for (std::size_t n = blocks.size() - lent; n < blocks.size(); ++n) {
+void QuestionList::LendSpareBlocks(QuestionList& other, std::size_t count) {
+  assert(count <= SpareBlockCount());
+  for (std::size_t n = blocks.size() - count; n < blocks.size(); ++n) {
     other.blocks.push_back(std::move(blocks[n]));
   }
-  blocks.resize(blocks.size() - lent);
+  blocks.resize(blocks.size() - count);
 }
 
 void QuestionList::TakeQuestionsOf(QuestionList& other) {

@@ -80,8 +80,10 @@ int ReadQuestionFileInto(int file, QuestionList& list) {
   const off_t size = fstat(file, &status) == 0 ? status.st_size : 0;
   std::array<Part, kMostParts> parts;
   std::size_t count = SplitIntoParts(file, size, parts);
+  // Each part fills its share of the blocks the list kept from its last questions.
+  const std::size_t share = list.SpareBlockCount() / count;
   for (std::size_t n = 1; n < count; ++n) {
-    list.LendSpareBlocks(parts[n].questions);
+    list.LendSpareBlocks(parts[n].questions, share);
     try {
       parts[n].reader = std::thread(ReadPart, file, std::ref(parts[n]), std::ref(parts[n].questions));
     } catch (const std::system_error&) {
