@@ -18,7 +18,6 @@ namespace {
 // Each part of a file read at once is at least this long: a thread costs more than it gains
 // on less.
 constexpr off_t kPartSize = 4 << 20;
-constexpr std::size_t kMostParts = 4;
 
 class ListSink final : public QuestionSink {
  public:
@@ -60,9 +59,11 @@ off_t LineStartFrom(int file, off_t from) {
 
 // Splits a file of size bytes into parts of about equal length, each starting a line; gives
 // how many.
-std::size_t SplitIntoParts(int file, off_t size, std::array<Part, kMostParts>& parts) {
+std::size_t SplitIntoParts(int file, off_t size, std::size_t mostParts,
+                           std::array<Part, kMostFileParts>& parts) {
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const auto wanted = std::min({kMostParts, cores, static_cast<std::size_t>(size / kPartSize)});
+  const auto wanted = std::min(
+      {mostParts, kMostFileParts, cores, static_cast<std::size_t>(size / kPartSize)});
   std::size_t count = 1;
   for (; count < wanted; ++count) {
     const off_t begin = LineStartFrom(file, size / static_cast<off_t>(wanted) * static_cast<off_t>(count));
@@ -75,11 +76,11 @@ std::size_t SplitIntoParts(int file, off_t size, std::array<Part, kMostParts>& p
 
 }  // namespace
 
-int ReadQuestionFileInto(int file, QuestionList& list) {
+int ReadQuestionFileInto(int file, QuestionList& list, std::size_t mostParts) {
   struct stat status {};
   const off_t size = fstat(file, &status) == 0 ? status.st_size : 0;
-  std::array<Part, kMostParts> parts;
-  std::size_t count = SplitIntoParts(file, size, parts);
+  std::array<Part, kMostFileParts> parts;
+  std::size_t count = SplitIntoParts(file, size, mostParts, parts);
   // Each part fills its share of the blocks the list kept from its last questions.
   const std::size_t share = list.SpareBlockCount() / count;
   for (std::size_t n = 1; n < count; ++n) {
@@ -87,14 +88,17 @@ int ReadQuestionFileInto(int file, QuestionList& list) {
     try {
       parts[n].reader = std::thread(ReadPart, file, std::ref(parts[n]), std::ref(parts[n].questions));
     } catch (const std::system_error&) {
-      // The part before takes the rest of the file.
-      parts[n - 1].end = kToFileEnd;
-      count = n;
-      break;
+      // Read on this thread after the first part.
     }
   }
   ReadPart(file, parts[0], list);
-  for (std::size_t n = 1; n < count; ++n) parts[n].reader.join();
+  for (std::size_t n = 1; n < count; ++n) {
+    if (parts[n].reader.joinable()) {
+      parts[n].reader.join();
+    } else {
+      ReadPart(file, parts[n], parts[n].questions);
+    }
+  }
   // A part follows only parts read whole and not ended by a Ctrl-Z.
   int error = parts[0].read.error;
   bool ended = error != 0 || parts[0].read.endOfText;
