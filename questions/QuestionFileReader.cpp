@@ -1,6 +1,5 @@
 #include "questions/QuestionFileReader.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -38,7 +37,7 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
 
 }  // namespace
 
-QuestionFilePartRead ReadQuestionFilePart(int file, off_t begin, off_t end, QuestionSink& sink) {
+int ReadQuestionFile(int file, QuestionSink& sink) {
   // Made on the slot of each line that the one-pass read leaves to it.
   std::optional<QuestionLineReader> reader;
   std::size_t line = 0;
@@ -53,17 +52,13 @@ QuestionFilePartRead ReadQuestionFilePart(int file, off_t begin, off_t end, Ques
     const std::unique_ptr<char[]> buffer(new char[TextBlockMarks::kMaxLength]);
     const std::unique_ptr<TextBlockMarks> marks(new TextBlockMarks);
     bool endOfText = false;
-    off_t offset = begin;
-    while (!endOfText && offset < end) {
-      const auto wanted =
-          static_cast<std::size_t>(std::min<off_t>(end - offset, TextBlockMarks::kMaxLength));
-      const ssize_t got = pread(file, buffer.get(), wanted, offset);
+    while (!endOfText) {
+      const ssize_t got = read(file, buffer.get(), TextBlockMarks::kMaxLength);
       if (got < 0) {
         if (errno == EINTR) continue;
-        return {errno, false};
+        return errno;
       }
       if (got == 0) break;
-      offset += got;
       const char* const text = buffer.get();
       const std::size_t size = static_cast<std::size_t>(got);
       marks->Mark(std::string_view(text, size));
@@ -105,10 +100,10 @@ QuestionFilePartRead ReadQuestionFilePart(int file, off_t begin, off_t end, Ques
       }
     }
     if (lineOpen) endLine();
-    return {0, endOfText};
   } catch (const std::bad_alloc&) {
-    return {ENOMEM, false};
+    return ENOMEM;
   }
+  return 0;
 }
 
 int ReadQuestionFile(int file, const QuestionVisitor& visit) {
@@ -122,5 +117,5 @@ int ReadQuestionFile(int file, const QuestionVisitor& visit) {
     const QuestionVisitor& visit;
     QuestionFields fields;
   } sink(visit);
-  return ReadQuestionFilePart(file, 0, kToFileEnd, sink).error;
+  return ReadQuestionFile(file, sink);
 }

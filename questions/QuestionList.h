@@ -64,14 +64,6 @@ class QuestionList {
   // Appends the record last reserved.
   TQVREDataObj& AddReservedQuestion();
   void ClearQuestions();
-  // How many emptied blocks of records the list keeps for reuse.
-  std::size_t SpareBlockCount() const { return blocks.size() - blocksInUse; }
-  // Gives other count (at most SpareBlockCount()) of the emptied blocks this list keeps, so
-  // that other fills kept blocks too.
-  void LendSpareBlocks(QuestionList& other, std::size_t count);
-  // Moves the questions of other to the end of this list, with the blocks that hold them and
-  // those other keeps for reuse; other is left empty.
-  void TakeQuestionsOf(QuestionList& other);
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);
 

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "questions/QuestionListReader.h"
+#include "questions/QuestionFileReader.h"
 #include "questions/QuestionStore.h"
 #include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
@@ -21,7 +21,17 @@ TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
   opened = true;
   QuestionList& list = TheQuestionList();
   list.ClearQuestions();
-  int error = ReadQuestionFileInto(file, list);
+  // Each line is read straight into the record that keeps it.
+  class ListSink final : public QuestionSink {
+   public:
+    explicit ListSink(QuestionList& list) : list(list) {}
+    QuestionFields& Slot() override { return list.ReserveQuestion().Fields(); }
+    void Take(std::size_t) override { list.AddReservedQuestion(); }
+
+   private:
+    QuestionList& list;
+  } sink(list);
+  int error = ReadQuestionFile(file, sink);
   if (close(file) != 0 && error == 0) error = errno;
   if (error != 0) ShowStoreError(owner, kInputCloseErrorText, error);
 }
