@@ -13,15 +13,20 @@ constexpr std::size_t kWindowSize = 4096;
 constexpr std::size_t kFirstPosition = kWindowSize - 16;
 constexpr std::size_t kShortestMatch = 3;
 constexpr std::size_t kBlockSize = 256 * 1024;
+// A stream gives at most this many bytes for each of its own: a match of two bytes gives 18.
+constexpr std::size_t kMostPerStreamByte = 9;
 
 // The bytes written so far, straight after the window that came before them: a match
 // copies from behind the write position, and a block handed to put leaves its last window
 // in front of the next one.
 class ExpansionOutput {
  public:
-  ExpansionOutput(std::int64_t length, const ByteSink& put)
+  // A block of at most kBlockSize bytes, less when the whole expansion is smaller.
+  ExpansionOutput(std::int64_t length, std::size_t streamSize, const ByteSink& put)
       : put(put),
-        blockSize(static_cast<std::size_t>(std::clamp<std::int64_t>(length, 1, kBlockSize))),
+        blockSize(static_cast<std::size_t>(std::clamp<std::int64_t>(
+            std::min(length, static_cast<std::int64_t>(kMostPerStreamByte * streamSize)), 1,
+            kBlockSize))),
         buffer(new char[kWindowSize + blockSize]),
         left(length) {
     std::memset(buffer.get(), ' ', kWindowSize);
@@ -77,7 +82,7 @@ class ExpansionOutput {
 }  // namespace
 
 SzddExpansionResult ExpandSzdd(std::string_view stream, std::int64_t length, const ByteSink& put) {
-  ExpansionOutput out(length, put);
+  ExpansionOutput out(length, stream.size(), put);
   const auto* in = reinterpret_cast<const unsigned char*>(stream.data());
   const auto* const inEnd = in + stream.size();
   while (in < inEnd) {
@@ -98,18 +103,20 @@ SzddExpansionResult ExpandSzdd(std::string_view stream, std::int64_t length, con
       // The distance back from the next byte: 1 to the window's size.
       const std::size_t distance = (out.Position() - from - 1) % kWindowSize + 1;
       if (static_cast<std::size_t>(out.end - out.next) >= count) {
-        char* to = out.next;
+        char* const to = out.next;
+        const char* const back = to - distance;
         if (distance >= count) {
-          std::memcpy(to, to - distance, count);
+          std::memcpy(to, back, count);
         } else {
-          for (std::size_t n = 0; n < count; ++n) to[n] = to[n - distance];
+          // Over itself: each byte copied may be one this match wrote.
+          for (std::size_t n = 0; n < count; ++n) to[n] = back[n];
         }
         out.next += count;
         continue;
       }
       for (std::size_t n = 0; n < count; ++n) {
         if (const auto room = out.MakeRoom(); room != SzddExpansionResult::Complete) return room;
-        *out.next = out.next[-static_cast<std::ptrdiff_t>(distance)];
+        *out.next = *(out.next - distance);
         ++out.next;
       }
     }

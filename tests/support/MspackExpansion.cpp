@@ -1,6 +1,7 @@
 #include "tests/support/MspackExpansion.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,8 +9,12 @@
 
 namespace {
 
+// An SZDD file expands to at most this many bytes for each of its own: a match takes two
+// bytes and gives at most 18.
+constexpr std::size_t kMostPerByte = 9;
+
 // A file of the expander's, behind mspack's opaque handle: the bytes it reads, or the string
-// it writes to.
+// it writes to; position is where the next byte is read or written.
 struct MemoryFile {
   std::string_view source;
   std::size_t position = 0;
@@ -36,10 +41,20 @@ int ReadHandle(mspack_file* handle, void* buffer, int bytes) {
   return static_cast<int>(got);
 }
 
+// The expander writes a byte a call, which is stored as one, into a string made long
+// enough beforehand.
 int WriteHandle(mspack_file* handle, void* buffer, int bytes) {
   MemoryFile* file = FileOf(handle);
-  if (file->output == nullptr || bytes < 0) return -1;
-  file->output->append(static_cast<const char*>(buffer), static_cast<std::size_t>(bytes));
+  const auto count = static_cast<std::size_t>(bytes);
+  if (file->output == nullptr || bytes < 0 || file->output->size() - file->position < count) {
+    return -1;
+  }
+  if (count == 1) {
+    (*file->output)[file->position] = *static_cast<const char*>(buffer);
+  } else {
+    std::memcpy(file->output->data() + file->position, buffer, count);
+  }
+  file->position += count;
   return bytes;
 }
 
@@ -84,10 +99,12 @@ MspackExpansion ExpandWithMspack(std::string_view file) {
   MemoryFile input{.source = file};
   MemoryFile output;
   output.output = &expansion.bytes;
+  expansion.bytes.resize(kMostPerByte * file.size());
   if (msszddd_header* header = expander->open(expander, HandleName(input)); header != nullptr) {
     expansion.succeeded = expander->extract(expander, header, HandleName(output)) == MSPACK_ERR_OK;
     expander->close(expander, header);
   }
+  expansion.bytes.resize(output.position);
   mspack_destroy_szdd_decompressor(expander);
   return expansion;
 }
