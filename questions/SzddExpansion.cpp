@@ -33,7 +33,7 @@ class ExpansionOutput {
     StartBlock();
   }
 
-  // Makes room for one byte, handing a full block to put.
+  // Makes room for one byte, handing a full block to put, or says what stops it.
   SzddExpansionResult MakeRoom() {
     if (next < end) return SzddExpansionResult::Complete;
     if (left == 0) return SzddExpansionResult::Overrun;
@@ -75,8 +75,8 @@ class ExpansionOutput {
   const ByteSink& put;
   const std::size_t blockSize;
   std::unique_ptr<char[]> buffer;
-  std::int64_t left;
-  std::int64_t handed = 0;
+  std::int64_t left;        // bytes of the length beyond the current block
+  std::int64_t handed = 0;  // bytes given to put before the current block
 };
 
 }  // namespace
