@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchQuestionFile.h"
+#include "questions/QuestionListReader.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 
@@ -44,20 +45,34 @@ void ReadLinesSameBytes(benchmark::State& state) {
 BENCHMARK(ReadLinesSameBytes)
     ->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-// The load, its floor timed beside it in every iteration: "x_floor" is load time over floor time.
+// The same file read on one thread, to set the loader's work beside the floor's.
+void ReadInOnePart(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY);
+  if (file < 0) return;
+  TheQuestionList().ClearQuestions();
+  ReadQuestionFileInto(file, TheQuestionList(), 1);
+  close(file);
+}
+
+// The load, its floor timed beside it in every iteration: "x_floor" is load time over floor
+// time, "x_floor_one_part" the same with the file read on one thread.
 void LoadQuestions(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
   CurrentFilePath() = BenchQuestionFile(count);
   std::chrono::duration<double> loadTime{};
   std::chrono::duration<double> floorTime{};
+  std::chrono::duration<double> onePartTime{};
   for (auto _ : state) {
     const Clock::time_point floorStart = Clock::now();
     benchmark::DoNotOptimize(ReadLinesFloor(CurrentFilePath()));
+    const Clock::time_point onePartStart = Clock::now();
+    ReadInOnePart(CurrentFilePath());
     const Clock::time_point loadStart = Clock::now();
     { TQuestionFileLoader loader(nullptr); }
     const Clock::time_point loadEnd = Clock::now();
-    floorTime += loadStart - floorStart;
+    floorTime += onePartStart - floorStart;
+    onePartTime += loadStart - onePartStart;
     loadTime += loadEnd - loadStart;
     state.SetIterationTime(std::chrono::duration<double>(loadEnd - loadStart).count());
   }
@@ -65,6 +80,7 @@ void LoadQuestions(benchmark::State& state) {
   TheQuestionList().ClearQuestions();
   state.counters["floor_ms"] = 1e3 * floorTime.count() / static_cast<double>(state.iterations());
   state.counters["x_floor"] = loadTime.count() / floorTime.count();
+  state.counters["x_floor_one_part"] = onePartTime.count() / floorTime.count();
   state.SetComplexityN(count);
 }
 BENCHMARK(LoadQuestions)

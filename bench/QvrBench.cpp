@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchQuestionFile.h"
+#include "bench/RatioReporter.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 
@@ -55,25 +56,31 @@ void LoadQuestions(benchmark::State& state) {
   if (TheQuestionList().QuestionCount() != kQuestionCount) state.SkipWithError("short load");
   TheQuestionList().ClearQuestions();
 }
-BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrCheck)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrExport)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 // The same into a file, written whole and synced before it takes its name.
 void QvrExportToFile(benchmark::State& state) {
   RunQvr(state, "export " + Files().input + " -o " + Files().output);
 }
-BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 void QvrExportJson(benchmark::State& state) {
-  RunQvr(state, "export --format json " + Files().input + " -o " + Files().output);
+  RunQvr(state, "export --format json " + Files().input + " >/dev/null");
 }
-BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunWithRatios(argc, argv,
+                       {{"QvrCheck", "LoadQuestions"},
+                        {"QvrExport", "LoadQuestions"},
+                        {"QvrExportToFile", "LoadQuestions"},
+                        {"QvrExportJson", "LoadQuestions"}});
+}

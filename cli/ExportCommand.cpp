@@ -1,16 +1,19 @@
 #include "cli/ExportCommand.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <csv.h>
 
 #include "cli/Complaint.h"
 #include "cli/JsonText.h"
 #include "cli/Output.h"
 #include "cli/QuestionColumns.h"
 #include "cli/QuestionFileInput.h"
+#include "cli/Utf8Escapes.h"
 #include "cli/Windows1252Utf8.h"
 
 namespace {
@@ -24,48 +27,95 @@ struct ExportOptions {
 };
 
 constexpr std::string_view kRecordEnd = "\r\n";
-// Between two quoted values, and after the last one.
-constexpr std::string_view kValueSeparator = "\",\"";
-constexpr std::string_view kLastValueEnd = "\"\r\n";
+
+// The sum of the texts' lengths.
+std::size_t TextsLength(const std::array<std::string_view, kColumnCount>& texts) {
+  std::size_t length = 0;
+  for (const std::string_view text : texts) length += text.size();
+  return length;
+}
+
+// A short text in room of a fixed width, so that it is copied without a call.
+class Piece {
+ public:
+  Piece() = default;
+  explicit Piece(std::string_view text) : length(std::min(text.size(), kWidth)) {
+    std::memcpy(bytes.data(), text.data(), length);
+  }
+  std::size_t Length() const { return length; }
+  // Writes the text at out, touching kWidth bytes, and gives its end.
+  char* WriteAt(char* out) const {
+    std::memcpy(out, bytes.data(), kWidth);
+    return out + length;
+  }
+  static constexpr std::size_t kWidth = 32;
+
+ private:
+  std::array<char, kWidth> bytes{};
+  std::size_t length = 0;
+};
+
+// What stands before each value of a record and what ends it, and their length.
+struct Punctuation {
+  std::array<Piece, kColumnCount> before;
+  Piece end;
+  std::size_t length = 0;
+
+  Punctuation(const std::array<std::string, kColumnCount>& texts, std::string_view last)
+      : end(last) {
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+      before[i] = Piece(texts[i]);
+      length += before[i].Length();
+    }
+    length += end.Length();
+  }
+};
+
+// Writes one record straight into the output: each value converted between its punctuation.
+void WriteRecord(const QuestionFields& question, const Punctuation& punctuation,
+                 const Piece& start, const Utf8Forms& forms, std::size_t longestForm,
+                 Output& out) {
+  const auto texts = ColumnTexts(question);
+  char* end = out.Room(start.Length() + punctuation.length + longestForm * TextsLength(texts) +
+                       std::max(kUtf8Slack, Piece::kWidth));
+  end = start.WriteAt(end);
+  for (std::size_t i = 0; i < kColumnCount; ++i) {
+    end = punctuation.before[i].WriteAt(end);
+    end = WriteUtf8(texts[i], forms, end);
+  }
+  out.Wrote(punctuation.end.WriteAt(end));
+}
 
 // One record a line, every value quoted, lines ended by CR LF.
 class CsvRecords {
  public:
   explicit CsvRecords(Output& out) : out(out) {
+    std::string header;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
-      if (i > 0) line += ',';
-      line += kColumnNames[i];
+      if (i > 0) header += ',';
+      header += kColumnNames[i];
     }
-    line += kRecordEnd;
-    out.Write(line);
+    header += kRecordEnd;
+    out.Write(header);
   }
 
   void Add(const QuestionFields& question) {
-    line.assign(1, '"');  // each value's opening quote comes with the text before it
-    const auto texts = ColumnTexts(question);
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-      // Converted in place, the bulk of any bank has nothing to double: the value stands
-      // between its quotes whole, as csv_write gives it.
-      const std::size_t start = line.size();
-      AppendUtf8(texts[i], line);
-      if (line.find('"', start) != std::string::npos) {
-        // Every character may double, and csv_write puts the quotes around it.
-        const std::string value = line.substr(start);
-        line.resize(start - 1);
-        line.resize(start - 1 + 2 * value.size() + 2);
-        line.resize(start - 1 + csv_write(line.data() + start - 1, line.size() - (start - 1),
-                                          value.data(), value.size()) - 1);
-      }
-      line += i + 1 < kColumnCount ? kValueSeparator : kLastValueEnd;
-    }
-    out.Write(line);
+    WriteRecord(question, kPunctuation, kStart, CsvValueForms(), kLongestCsvValueForm, out);
   }
 
   void Finish() {}
 
  private:
+  static Punctuation MakePunctuation() {
+    std::array<std::string, kColumnCount> before;
+    before.fill("\",\"");
+    before[0] = "\"";
+    return Punctuation(before, "\"\r\n");
+  }
+  inline static const Punctuation kPunctuation = MakePunctuation();
+  inline static const Piece kStart{""};
+
   Output& out;
-  std::string line;
 };
 
 // One JSON array of objects, one object a line, keys in column order.
@@ -74,27 +124,25 @@ class JsonRecords {
   explicit JsonRecords(Output& out) : out(out) { out.Write("["); }
 
   void Add(const QuestionFields& question) {
-    line.assign(count++ == 0 ? "\n  {" : ",\n  {");
-    const auto texts = ColumnTexts(question);
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-      if (i > 0) line += ", ";
-      line += '"';
-      line += kColumnNames[i];
-      line += "\": ";
-      value.clear();
-      AppendUtf8(texts[i], value);
-      line += JsonText(value);
-    }
-    line += '}';
-    out.Write(line);
+    WriteRecord(question, kPunctuation, count++ == 0 ? kFirstStart : kStart, JsonStringForms(),
+                kLongestJsonStringForm, out);
   }
 
   void Finish() { out.Write(count > 0 ? "\n]\n" : "]\n"); }
 
  private:
+  static Punctuation MakePunctuation() {
+    std::array<std::string, kColumnCount> before;
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+      before[i] = (i == 0 ? "{" : "\", ") + JsonText(kColumnNames[i]) + ": \"";
+    }
+    return Punctuation(before, "\"}");
+  }
+  inline static const Punctuation kPunctuation = MakePunctuation();
+  inline static const Piece kFirstStart{"\n  "};
+  inline static const Piece kStart{",\n  "};
+
   Output& out;
-  std::string line;
-  std::string value;  // kept, so that it keeps its storage from one question to the next
   std::size_t count = 0;
 };
 

@@ -16,7 +16,7 @@
 #include "cli/Output.h"
 #include "cli/SaveCheck.h"
 #include "cli/Windows1252Utf8.h"
-#include "questions/QuestionFileWriter.h"
+#include "questions/QuestionFileComposer.h"
 #include "questions/QuestionList.h"
 #include "questions/RegularFile.h"
 

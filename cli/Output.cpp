@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "files/ReplacementFile.h"
 
@@ -11,7 +12,8 @@ constexpr std::size_t kBlock = 256 * 1024;
 
 }  // namespace
 
-Output::Output(std::string path) {
+Output::Output(std::string path)
+    : buffer(std::make_unique_for_overwrite<char[]>(2 * kBlock)), capacity(2 * kBlock) {
   if (path.empty()) return;
   file = std::make_unique<ReplacementFile>(path);
   if (!file->IsOpen()) error = file->Error();
@@ -20,20 +22,36 @@ Output::Output(std::string path) {
 Output::~Output() = default;
 
 void Output::Write(std::string_view bytes) {
-  if (error != 0) return;
-  buffer.append(bytes);
-  if (buffer.size() >= kBlock) Flush();
+  char* const room = Room(bytes.size());
+  std::memcpy(room, bytes.data(), bytes.size());
+  Wrote(room + bytes.size());
 }
 
+char* Output::Room(std::size_t n) {
+  if (capacity - size < n) Flush();
+  if (capacity < n) {
+    capacity = n;
+    buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  }
+  return buffer.get() + size;
+}
+
+void Output::Wrote(const char* end) {
+  size = static_cast<std::size_t>(end - buffer.get());
+  if (size >= kBlock) Flush();
+}
+
+// What is buffered is dropped after a failure: nothing more is written.
 bool Output::Flush() {
+  const std::string_view bytes(buffer.get(), size);
+  size = 0;
   if (error != 0) return false;
   if (file) {
-    if (!file->Write(buffer)) error = file->Error();
-  } else if (std::fwrite(buffer.data(), 1, buffer.size(), stdout) != buffer.size() ||
+    if (!file->Write(bytes)) error = file->Error();
+  } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
              std::fflush(stdout) != 0) {
     error = errno;
   }
-  buffer.clear();
   return error == 0;
 }
 

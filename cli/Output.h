@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class Output {
   // The error number of the first failure, or 0.
   int Error() const { return error; }
   void Write(std::string_view bytes);
+  // Room for n bytes after what is buffered, to be written in place and kept with Wrote.
+  char* Room(std::size_t n);
+  // Keeps what was written in the room up to end.
+  void Wrote(const char* end);
   // Writes out what is buffered and puts a file in place; false when anything failed.
   bool Commit();
 
@@ -28,6 +33,8 @@ class Output {
   bool Flush();
 
   std::unique_ptr<ReplacementFile> file;  // none for standard output
-  std::string buffer;
+  std::unique_ptr<char[]> buffer;
+  std::size_t capacity = 0;
+  std::size_t size = 0;
   int error = 0;
 };

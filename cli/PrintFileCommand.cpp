@@ -1,9 +1,7 @@
 #include "cli/PrintFileCommand.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <QGuiApplication>
@@ -19,15 +17,6 @@
 
 namespace {
 
-struct PrintOptions {
-  std::string file;
-  int style = 0;
-  std::optional<std::int32_t> from;
-  std::optional<std::int32_t> to;
-  std::string pdf;
-  std::string printer;
-};
-
 // Qt's own warnings (a missing runtime folder and the like) are no concern of the user here.
 void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) Complain(message.toStdString());
@@ -41,6 +30,8 @@ std::string OneLine(std::string_view text) {
   }
   return line;
 }
+
+}  // namespace
 
 ExitStatus RunPrint(const PrintOptions& options) {
   PrintRequest request;
@@ -91,30 +82,4 @@ ExitStatus RunPrint(const PrintOptions& options) {
   PrintQuestionRange(*job, questions, range, request.printStyle, nullptr);
   EndPrintJob(std::move(job));
   return ExitStatus::Success;
-}
-
-}  // namespace
-
-void AddPrintCommand(CLI::App& app, ExitStatus& status) {
-  auto options = std::make_shared<PrintOptions>();
-  CLI::App* command = app.add_subcommand(
-      "print", "Print questions as the editor's Print command does: positions counted from 0, "
-               "deleted questions skipped, the printed ones numbered from 1.");
-  command->add_option("FILE", options->file, "question file (.qus or .qbk)")->required();
-  command->add_option("--style", options->style,
-                      "1 question and answers with the key, 2 question only, 3 test format")
-      ->required()
-      ->check(CLI::IsMember({1, 2, 3}));
-  command->add_option("--from", options->from, "first position to print (default 0)");
-  command->add_option("--to", options->to,
-                      "last position to print; 0 or none for the end of the list");
-  CLI::Option* pdf = command->add_option("--pdf", options->pdf, "PDF file to print into");
-  CLI::Option* printer = command->add_option("--printer", options->printer, "printer to print on");
-  pdf->excludes(printer);
-  command->callback([options, pdf, printer, &status] {
-    if (pdf->count() + printer->count() == 0) {
-      throw CLI::RequiredError("--pdf or --printer");
-    }
-    status = RunPrint(*options);
-  });
 }

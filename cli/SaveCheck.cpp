@@ -11,25 +11,27 @@
 SaveCheck::SaveCheck(Validation validation) { input.validate = validation == Validation::On; }
 
 FieldRule SaveCheck::Check(const QuestionFields& record, QuestionFields& saved) {
-  Show(record);
+  Show(record, Fields::Measured);
   return CheckQuestionFields(input, saved);
 }
 
 FieldRule SaveCheck::Check(const QuestionFields& record) {
-  Show(record);
+  Show(record, Fields::Whole);
   return CheckQuestionFields(input);
 }
 
-void SaveCheck::Show(const QuestionFields& record) {
+void SaveCheck::Show(const QuestionFields& record, Fields fields) {
+  const auto text = [fields](const auto& field) {
+    return fields == Fields::Whole ? std::string_view(field, sizeof field) : FieldText(field);
+  };
   input.deleted = record.deleted == kDeletedMark;
   input.bookPosition.reset();
   if (const int book = BookNumberFromField(FieldText(record.book)); book != kNoBook) {
     input.bookPosition = book - 1;
   }
-  input.question = FieldText(record.question);
-  chapterVerse = ExtractChapterVerse(FieldText(record.reference));
-  input.chapterVerse = chapterVerse;
-  for (std::size_t i = 0; i < kAnswerCount; ++i) input.answers[i] = FieldText(record.answers[i]);
+  input.question = text(record.question);
+  input.chapterVerse = ChapterVerseIn(FieldText(record.reference));
+  for (std::size_t i = 0; i < kAnswerCount; ++i) input.answers[i] = text(record.answers[i]);
   const auto level = ButtonOf(kLevelDigits, record.level);
   input.level = level ? std::optional<int>(*level + 1) : std::nullopt;
   input.correctAnswer = ButtonOf(kAnswerLetters, record.answer);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 
 #include "editing/FieldRule.h"
 #include "editing/QuestionFieldRules.h"
@@ -21,11 +20,13 @@ class SaveCheck {
   FieldRule Check(const QuestionFields& record);
 
  private:
+  // How the question and answers are shown: measured to their NUL, or whole, since the rules
+  // stop at a NUL themselves; only a copy of them needs them measured.
+  enum class Fields { Measured, Whole };
   // Shows the record as the dialog would.
-  void Show(const QuestionFields& record);
+  void Show(const QuestionFields& record, Fields fields);
 
-  QuestionInputView input;  // its texts view the record's fields and chapterVerse
-  std::string chapterVerse;  // kept, so that it keeps its storage from one question to the next
+  QuestionInputView input;  // its texts view the record's fields
 };
 
 // Fills the reference table from the chapter and verse counts built into the program.

@@ -1,9 +1,13 @@
 #include "cli/Windows1252Utf8.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -14,17 +18,29 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendCodePoint(char32_t c, std::string& out) {
+// The UTF-8 bytes of a character below U+10000.
+Utf8Form CodePointForm(char32_t c) {
+  Utf8Form form{};
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    form.bytes[0] = static_cast<char>(c);
+    form.length = 1;
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    form.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+    form.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+    form.length = 2;
   } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    form.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+    form.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    form.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+    form.length = 3;
   }
+  return form;
+}
+
+// Writes a form whole, padding included, and gives the end of its bytes.
+char* WriteForm(const Utf8Form& form, char* out) {
+  std::memcpy(out, &form, sizeof form);
+  return out + form.length;
 }
 
 // Decodes the character at the front of well-formed or not UTF-8; its length in bytes, or 0
@@ -55,18 +71,6 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
   return length;
 }
 
-// How many bytes at the front of text are ASCII, tested eight at a time.
-std::size_t AsciiLength(std::string_view text) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
-  std::size_t length = 0;
-  for (std::uint64_t eight = 0; length + sizeof eight <= text.size(); length += sizeof eight) {
-    std::memcpy(&eight, text.data() + length, sizeof eight);
-    if ((eight & kHighBits) != 0) break;
-  }
-  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
-  return length;
-}
-
 std::optional<unsigned char> Windows1252Byte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
@@ -81,15 +85,63 @@ char32_t Windows1252CodePoint(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte};
 }
 
-void AppendUtf8(std::string_view windows1252, std::string& out) {
-  while (!windows1252.empty()) {
-    // Runs of ASCII, the bulk of any bank, go across whole.
-    const std::size_t ascii = AsciiLength(windows1252);
-    out.append(windows1252.substr(0, ascii));
-    if (ascii == windows1252.size()) break;
-    AppendCodePoint(Windows1252CodePoint(static_cast<unsigned char>(windows1252[ascii])), out);
-    windows1252.remove_prefix(ascii + 1);
+const Utf8Forms& PlainUtf8Forms() {
+  static const Utf8Forms forms = [] {
+    Utf8Forms plain;
+    for (std::size_t byte = 0; byte < plain.size(); ++byte) {
+      plain[byte] = CodePointForm(Windows1252CodePoint(static_cast<unsigned char>(byte)));
+    }
+    return plain;
+  }();
+  return forms;
+}
+
+void SetUtf8Form(Utf8Forms& forms, char ascii, std::string_view text) {
+  Utf8Form& form = forms[static_cast<unsigned char>(ascii)];
+  form = Utf8Form{};
+  form.length = static_cast<unsigned char>(std::min(text.size(), sizeof form.bytes));
+  std::memcpy(form.bytes, text.data(), form.length);
+}
+
+char* WriteUtf8(std::string_view windows1252, const Utf8Forms& forms, char* out) {
+  const char* in = windows1252.data();
+  const char* const end = in + windows1252.size();
+#if defined(__SSE2__)
+  // Sixteen bytes go across at a time up to the first that may not stand for itself: a
+  // control character or NUL, a byte from 0x80 (below a blank as a signed byte), a quote or
+  // a backslash. Each store stays inside the room, which is at least one byte a byte.
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  while (end - in >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i special = _mm_or_si128(
+        _mm_cmplt_epi8(block, blank),
+        _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    if (mask == 0) {
+      in += 16;
+      out += 16;
+      continue;
+    }
+    const int plain = __builtin_ctz(mask);
+    in += plain;
+    out += plain;
+    if (*in == '\0') return out;
+    out = WriteForm(forms[static_cast<unsigned char>(*in++)], out);
   }
+#endif
+  for (; in < end && *in != '\0'; ++in) out = WriteForm(forms[static_cast<unsigned char>(*in)], out);
+  return out;
+}
+
+void AppendUtf8(std::string_view windows1252, std::string& out) {
+  constexpr std::size_t kLongestCharacter = 3;
+  const std::size_t start = out.size();
+  out.resize(start + kLongestCharacter * windows1252.size() + kUtf8Slack);
+  out.resize(static_cast<std::size_t>(
+      WriteUtf8(windows1252, PlainUtf8Forms(), out.data() + start) - out.data()));
 }
 
 bool IsUtf8(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,7 +13,29 @@
 // The Unicode character of one Windows-1252 byte.
 char32_t Windows1252CodePoint(unsigned char byte);
 
-// Appends the UTF-8 form of Windows-1252 bytes to out.
+// How a Windows-1252 byte is written as UTF-8: its character's bytes, or an escape that an
+// output's syntax asks for; at most 7 bytes.
+struct Utf8Form {
+  char bytes[7];
+  unsigned char length;
+};
+using Utf8Forms = std::array<Utf8Form, 256>;
+
+// Each byte as its character, nothing escaped.
+const Utf8Forms& PlainUtf8Forms();
+// Makes an ASCII character stand for text, at most 7 bytes, in forms.
+void SetUtf8Form(Utf8Forms& forms, char ascii, std::string_view text);
+
+// What WriteUtf8 may touch beyond the longest form's length times the text's length.
+inline constexpr std::size_t kUtf8Slack = sizeof(Utf8Form);
+
+// Writes the forms of the Windows-1252 bytes up to the first NUL or the end at out, and gives
+// the end of what was written. out needs room for the longest form's length times the
+// text's length, plus kUtf8Slack. The forms of the bytes 0x20 to 0x7E other than '"' and
+// '\\' must be those bytes themselves.
+char* WriteUtf8(std::string_view windows1252, const Utf8Forms& forms, char* out);
+
+// Appends the UTF-8 form of Windows-1252 bytes, up to the first NUL, to out.
 void AppendUtf8(std::string_view windows1252, std::string& out);
 
 // Whether the bytes are well-formed UTF-8.

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -43,28 +42,43 @@ constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
 }();
 
 // The forbidden characters of a text as bits, and its length: up to its first NUL when
-// AtNul, else all of it. A bank checked whole runs this on every text of every question:
-// 16 bytes are passed over at a time while they hold neither, the rest are looked up one
-// character at a time.
+// AtNul, else all of it. A bank checked whole runs this on every text of every question, so
+// it goes 16 bytes at a time, the last 16 overlapping those before; only a text shorter than
+// that is looked at one character at a time.
 struct TextScan {
   unsigned found = 0;
   std::size_t length = 0;
 };
 template <bool AtNul>
 TextScan ScanText(std::string_view text) {
+  TextScan scan;
   std::size_t at = 0;
 #if defined(__SSE2__)
-  for (; at + 16 <= text.size(); at += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+  // Scans the 16 bytes from offset but those of the mask done; true when a NUL ends the text.
+  const auto scanBlock = [&scan, text](std::size_t offset, unsigned done) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + offset));
     const auto is = [&block](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
     const __m128i forbidden = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\\'), is('"')),
                                                         _mm_or_si128(is('\n'), is('\r'))),
                                            is('\x1a'));
-    const __m128i stops = AtNul ? _mm_or_si128(forbidden, is('\0')) : forbidden;
-    if (_mm_movemask_epi8(stops) != 0) break;
+    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(forbidden)) & ~done;
+    const unsigned nul = AtNul ? static_cast<unsigned>(_mm_movemask_epi8(is('\0'))) & ~done : 0;
+    if (nul != 0) found &= (nul & (0u - nul)) - 1;  // the bytes before the first NUL
+    for (; found != 0; found &= found - 1) {
+      scan.found |= kForbiddenBits[static_cast<unsigned char>(text[offset + __builtin_ctz(found)])];
+    }
+    if (nul != 0) scan.length = offset + static_cast<std::size_t>(__builtin_ctz(nul));
+    return nul != 0;
+  };
+  if (text.size() >= 16) {
+    for (; at + 16 <= text.size(); at += 16) {
+      if (scanBlock(at, 0)) return scan;
+    }
+    scan.length = text.size();
+    if (at < text.size()) scanBlock(text.size() - 16, (1u << (16 - (text.size() - at))) - 1);
+    return scan;
   }
 #endif
-  TextScan scan;
   for (; at < text.size(); ++at) {
     const auto c = static_cast<unsigned char>(text[at]);
     if (AtNul && c == 0) break;
@@ -118,15 +132,35 @@ bool HasCorrectAnswer(const QuestionInputView& input) {
          *input.correctAnswer < static_cast<int>(kAnswerCount);
 }
 
-// The reference field: the book's abbreviation, a blank, the chapter and verse.
+// What the reference field keeps: the book's abbreviation, a blank, the chapter and verse,
+// as far as each fits.
+struct ReferenceParts {
+  std::string_view abbreviation;
+  bool blank = false;
+  std::string_view chapterVerse;
+};
+ReferenceParts PartsOfReference(int book, std::string_view chapterVerse) {
+  ReferenceParts parts;
+  parts.abbreviation = BookAbbreviation(book).substr(0, kReferenceWidth - 1);
+  parts.blank = parts.abbreviation.size() < kReferenceWidth - 1;
+  parts.chapterVerse = chapterVerse.substr(
+      0, kReferenceWidth - 1 - parts.abbreviation.size() - (parts.blank ? 1 : 0));
+  return parts;
+}
+
 void StoreReference(int book, std::string_view chapterVerse, char (&reference)[kReferenceWidth]) {
-  const std::string_view abbreviation = BookAbbreviation(book);
-  std::size_t length = std::min(abbreviation.size(), kReferenceWidth - 1);
-  std::memcpy(reference, abbreviation.data(), length);
-  if (length < kReferenceWidth - 1) reference[length++] = ' ';
-  const std::size_t kept = std::min(chapterVerse.size(), kReferenceWidth - 1 - length);
-  std::memcpy(reference + length, chapterVerse.data(), kept);
-  reference[length + kept] = '\0';
+  const ReferenceParts parts = PartsOfReference(book, chapterVerse);
+  char* end = std::copy(parts.abbreviation.begin(), parts.abbreviation.end(), reference);
+  if (parts.blank) *end++ = ' ';
+  *std::copy(parts.chapterVerse.begin(), parts.chapterVerse.end(), end) = '\0';
+}
+
+// Whether the reference field stored would hold a forbidden character, looked for in its
+// parts where they stand.
+bool ReferenceHoldsForbidden(int book, std::string_view chapterVerse) {
+  const ReferenceParts parts = PartsOfReference(book, chapterVerse);
+  return ScanText<false>(parts.abbreviation).found != 0 ||
+         ScanText<false>(parts.chapterVerse).found != 0;
 }
 
 }  // namespace
@@ -155,11 +189,7 @@ FieldRule CheckQuestionFields(const QuestionInputView& input) {
   if (question.text.empty()) return FieldRule::QuestionMissing;
   if (question.forbidden) return FieldRule::ForbiddenCharacter;
   const std::string_view chapterVerse = SavedChapterVerse(input);
-  char reference[kReferenceWidth];
-  StoreReference(book, chapterVerse, reference);
-  if (FindForbiddenCharacter(reference) != ForbiddenCharacter::None) {
-    return FieldRule::ForbiddenCharacter;
-  }
+  if (ReferenceHoldsForbidden(book, chapterVerse)) return FieldRule::ForbiddenCharacter;
   if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
 
   if (input.validate && book <= kLastCheckedBook) {

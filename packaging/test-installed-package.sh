@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's system sees it: lintian finds no error;
 # installed with apt, its desktop entry, icons, metainfo, file types and manual page are where
-# the system looks; the editor started from the desktop entry's Exec line with a question
+# the system looks; qvr checks a file and prints it to a PDF; the editor started from the desktop entry's Exec line with a question
 # file shows that file's list under Xvfb; removed, nothing of it is left. Installing needs
 # root: without it the test is skipped.
 set -euo pipefail
@@ -39,6 +39,12 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "no $size icon"
 done
 [ "$(man -w QVR_EDIT)" = /usr/share/man/man1/QVR_EDIT.1.gz ] || fail "man finds no QVR_EDIT(1)"
+
+# qvr, and its print command, carried out by the program in the package's libexec folder.
+/usr/bin/qvr check examples/genesis-to-revelation.qus >/dev/null || fail "the installed qvr checks no file"
+/usr/bin/qvr print examples/genesis-to-revelation.qus --style 1 --pdf "$work/quiz.pdf" ||
+  fail "the installed qvr prints nothing"
+[ "$(head -c 4 "$work/quiz.pdf")" = %PDF ] || fail "the installed qvr printed no PDF"
 
 # A user of their own, so that nothing of this machine's user answers for the system.
 export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config

@@ -22,6 +22,11 @@ inline constexpr std::size_t kAnswerCount = 4;
 inline constexpr char kDeletedMark = 'Y';
 inline constexpr char kNotDeletedMark = 'N';
 
+// Chooses the constructor that leaves every byte of the fields unset, for fields about to be
+// written whole.
+inline constexpr struct UnsetFields {
+} kUnsetFields;
+
 // One question as a plain value: 8-bit text (Windows-1252 bytes) in fixed-width areas.
 struct QuestionFields {
   // Every text empty, every byte behind it zero, the question not deleted.
@@ -35,6 +40,8 @@ struct QuestionFields {
 #endif
     deleted = kNotDeletedMark;
   }
+
+  explicit QuestionFields(UnsetFields) {}
 
   char deleted;
   char book[kBookWidth];

@@ -1,6 +1,8 @@
 #include "questions/QuestionFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <optional>
@@ -9,11 +11,11 @@
 #include <unistd.h>
 
 #include "questions/QuestionLineReader.h"
+#include "questions/TextBlockMarks.h"
 #include "questions/WholeLineParser.h"
 
 namespace {
 
-constexpr std::size_t kReadSize = 64 * 1024;
 constexpr char kEndOfText = '\x1a';
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
@@ -36,7 +38,7 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
 
 }  // namespace
 
-int ReadQuestionFile(int file, QuestionSink& sink) {
+QuestionFilePartRead ReadQuestionFilePart(int file, off_t begin, off_t end, QuestionSink& sink) {
   // Made on the slot of each line that the one-pass read leaves to it.
   std::optional<QuestionLineReader> reader;
   std::size_t line = 0;
@@ -48,41 +50,65 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
   };
   try {
     // Not zeroed: only the bytes a read puts in are looked at.
-    const std::unique_ptr<char[]> buffer(new char[kReadSize]);
+    const std::unique_ptr<char[]> buffer(new char[TextBlockMarks::kMaxLength]);
+    const std::unique_ptr<TextBlockMarks> marks(new TextBlockMarks);
     bool endOfText = false;
-    while (!endOfText) {
-      const ssize_t got = read(file, buffer.get(), kReadSize);
+    off_t offset = begin;
+    while (!endOfText && offset < end) {
+      const auto wanted =
+          static_cast<std::size_t>(std::min<off_t>(end - offset, TextBlockMarks::kMaxLength));
+      const ssize_t got = pread(file, buffer.get(), wanted, offset);
       if (got < 0) {
         if (errno == EINTR) continue;
-        return errno;
+        return {errno, false};
       }
       if (got == 0) break;
-      std::string_view chunk(buffer.get(), static_cast<std::size_t>(got));
-      if (const std::size_t end = chunk.find(kEndOfText); end != std::string_view::npos) {
-        chunk = chunk.substr(0, end);
-        endOfText = true;
-      }
-      while (!chunk.empty()) {
-        const std::size_t lineEnd = chunk.find(kLineFeed);
-        // A line whole in this block is read in one pass; the reader takes the others.
-        if (lineEnd != std::string_view::npos && !lineOpen &&
-            ParseWholeLine(chunk.substr(0, lineEnd), sink.Slot())) {
-          sink.Take(++line);
-          chunk.remove_prefix(lineEnd + 1);
-          continue;
+      offset += got;
+      const char* const text = buffer.get();
+      const std::size_t size = static_cast<std::size_t>(got);
+      marks->Mark(std::string_view(text, size));
+      // The first line mark and the first quote at or after at.
+      const std::uint32_t* lineMark = marks->LineMarks();
+      const std::uint32_t* quote = marks->Quotes();
+      std::size_t at = 0;
+      while (at < size && !endOfText) {
+        const std::size_t mark = *lineMark;
+        if (!lineOpen) {
+          // A line whole in this block, ended by a line feed or CR LF, is read in one pass.
+          const bool crLf = mark + 1 < size && text[mark] == kCarriageReturn &&
+                            text[mark + 1] == kLineFeed;
+          if (crLf || (mark < size && text[mark] == kLineFeed)) {
+            ParseMarkedLine(*marks, quote, at, mark, sink.Slot());
+            sink.Take(++line);
+            at = mark + (crLf ? 2 : 1);
+            lineMark += crLf ? 2 : 1;
+            continue;
+          }
+          // The reader leaves bytes behind each field's end as they were: they start zero.
+          QuestionFields& slot = sink.Slot();
+          slot = QuestionFields();
+          reader.emplace(slot);
         }
-        if (!lineOpen) reader.emplace(sink.Slot());
-        if (FeedTextMode(*reader, chunk.substr(0, lineEnd))) lineOpen = true;
-        if (lineEnd == std::string_view::npos) break;
-        endLine();
-        chunk.remove_prefix(lineEnd + 1);
+        // The reader takes the rest of the line, up to its line feed, a Ctrl-Z or the end of
+        // the block.
+        std::size_t stop = mark;
+        while (stop < size && text[stop] == kCarriageReturn) stop = *++lineMark;
+        if (FeedTextMode(*reader, std::string_view(text + at, stop - at))) lineOpen = true;
+        if (stop == size) break;
+        if (text[stop] == kEndOfText) {
+          endOfText = true;
+        } else {
+          endLine();
+          at = stop + 1;
+          ++lineMark;
+        }
       }
     }
     if (lineOpen) endLine();
+    return {0, endOfText};
   } catch (const std::bad_alloc&) {
-    return ENOMEM;
+    return {ENOMEM, false};
   }
-  return 0;
 }
 
 int ReadQuestionFile(int file, const QuestionVisitor& visit) {
@@ -96,5 +122,5 @@ int ReadQuestionFile(int file, const QuestionVisitor& visit) {
     const QuestionVisitor& visit;
     QuestionFields fields;
   } sink(visit);
-  return ReadQuestionFile(file, sink);
+  return ReadQuestionFilePart(file, 0, kToFileEnd, sink).error;
 }

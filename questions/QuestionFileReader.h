@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
+
+#include <sys/types.h>
 
 #include "questions/QuestionFields.h"
 
@@ -9,8 +12,8 @@
 // that Slot gives, so a question is not copied on its way to where it is kept.
 class QuestionSink {
  public:
-  // The fields the next line is read into; the same ones on every call until Take. Every
-  // field is written, whatever they held.
+  // The fields the next line is read into; the same ones on every call until Take. Their
+  // bytes may hold anything: every one is written.
   virtual QuestionFields& Slot() = 0;
   // The slot holds the question of the line, counted from 1.
   virtual void Take(std::size_t line) = 0;
@@ -23,9 +26,19 @@ class QuestionSink {
 // number, counted from 1.
 using QuestionVisitor = std::function<void(const QuestionFields& question, std::size_t line)>;
 
-// Reads an open question file line by line in text mode (carriage returns dropped, a Ctrl-Z
-// ends the file) and hands each question to the sink, so a file of any size is read in
-// constant memory. Gives the error number that stopped the reading, or 0.
-int ReadQuestionFile(int file, QuestionSink& sink);
-// The same, each question handed to visit.
+// Reads an open question file from its start, line by line in text mode (carriage returns
+// dropped, a Ctrl-Z ends the file), and hands each question to visit, so a file of any size
+// is read in constant memory. Gives the error number that stopped the reading, or 0.
 int ReadQuestionFile(int file, const QuestionVisitor& visit);
+
+// How the reading of a part of a question file ended.
+struct QuestionFilePartRead {
+  int error = 0;           // the error number that stopped the reading, or 0
+  bool endOfText = false;  // a Ctrl-Z ended the text
+};
+inline constexpr off_t kToFileEnd = std::numeric_limits<off_t>::max();
+// Reads the bytes of an open question file from offset begin up to end (or the file's end)
+// as ReadQuestionFile does, handing each question to the sink; lines are counted from 1
+// within the part. The bytes are read by their offsets, so that parts of one file can be
+// read at once.
+QuestionFilePartRead ReadQuestionFilePart(int file, off_t begin, off_t end, QuestionSink& sink);

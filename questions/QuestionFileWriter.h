@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 
-class QuestionList;
+#include "questions/QuestionFileComposer.h"
+
 class ReplacementFile;
 class TWindow;
 
@@ -14,11 +13,6 @@ class TWindow;
 // opened. Gives 1 when done, 0 when not (the message, owned by owner, has been shown). The
 // records stay in the list, deleted ones included.
 int WriteQuestionFile(const std::string& path, TWindow* owner);
-
-// Hands the file's bytes of the questions of list not marked deleted (CR LF line ends) to
-// put in blocks, the last block, possibly empty, with last set; false as soon as put fails.
-using FileBlockSink = std::function<bool(std::string_view block, bool last)>;
-bool ComposeQuestionFile(const QuestionList& list, const FileBlockSink& put);
 
 // Writes the questions into file and finishes it (synced, closed), with the busy cursor
 // shown meanwhile; false when a step fails (its message has been shown).

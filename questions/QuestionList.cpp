@@ -23,12 +23,7 @@ void QuestionList::AppendQuestion(std::unique_ptr<TQVREDataObj> record) {
   records.push_back(appended.back().get());
 }
 
-TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
-  ReserveQuestion().Fields() = fields;
-  return AddReservedQuestion();
-}
-
-TQVREDataObj& QuestionList::ReserveQuestion() {
+std::byte* QuestionList::NextSlot() {
   if (blocksInUse == 0 || blocks[blocksInUse - 1].used == kBlockSize) {
     if (blocksInUse == blocks.size()) {
       // Left uninitialised: records are built into it.
@@ -37,8 +32,16 @@ TQVREDataObj& QuestionList::ReserveQuestion() {
     ++blocksInUse;
   }
   const Block& block = blocks[blocksInUse - 1];
-  return *new (block.storage->bytes + block.used * sizeof(TQVREDataObj)) TQVREDataObj;
+  return block.storage->bytes + block.used * sizeof(TQVREDataObj);
 }
+
+TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
+  // Each byte of the record written once, by the copy.
+  new (NextSlot()) TQVREDataObj(fields);
+  return AddReservedQuestion();
+}
+
+TQVREDataObj& QuestionList::ReserveQuestion() { return *new (NextSlot()) TQVREDataObj(kUnsetFields); }
 
 TQVREDataObj& QuestionList::AddReservedQuestion() {
   Block& block = blocks[blocksInUse - 1];
@@ -62,6 +65,37 @@ void QuestionList::ClearQuestions() {
     block.used = 0;
   }
   blocksInUse = 0;
+}
+
+void QuestionList::LendSpareBlocks(QuestionList& other, std::size_t count) {
+  assert(count <= SpareBlockCount());
+  for (std::size_t n = blocks.size() - count; n < blocks.size(); ++n) {
+    other.blocks.push_back(std::move(blocks[n]));
+  }
+  blocks.resize(blocks.size() - count);
+}
+
+void QuestionList::TakeQuestionsOf(QuestionList& other) {
+  // The blocks in use, this list's before other's, then all that are kept for reuse.
+  std::vector<Block> merged;
+  merged.reserve(blocks.size() + other.blocks.size());
+  appended.reserve(appended.size() + other.appended.size());
+  // The last step that may fail, which leaves both lists as they were.
+  records.insert(records.end(), other.records.begin(), other.records.end());
+  const auto move = [&merged](std::vector<Block>& from, std::size_t first, std::size_t last) {
+    for (std::size_t n = first; n < last; ++n) merged.push_back(std::move(from[n]));
+  };
+  move(blocks, 0, blocksInUse);
+  move(other.blocks, 0, other.blocksInUse);
+  move(blocks, blocksInUse, blocks.size());
+  move(other.blocks, other.blocksInUse, other.blocks.size());
+  blocks = std::move(merged);
+  blocksInUse += other.blocksInUse;
+  for (auto& record : other.appended) appended.push_back(std::move(record));
+  other.records.clear();
+  other.blocks.clear();
+  other.blocksInUse = 0;
+  other.appended.clear();
 }
 
 void QuestionList::MarkQuestionDeleted(std::size_t n) { QuestionAt(n).deleted = kDeletedMark; }

@@ -57,12 +57,21 @@ class QuestionList {
   void AppendQuestion(std::unique_ptr<TQVREDataObj> record);
   // Appends a new record holding a copy of fields, kept in the list's own blocks.
   TQVREDataObj& AppendQuestion(const QuestionFields& fields);
-  // An empty record made in the list's own blocks but not yet in the list, so that it can be
-  // filled in place; every call before AddReservedQuestion empties and gives the same one.
+  // A record made in the list's own blocks but not yet in the list, so that it can be filled
+  // in place; its fields hold anything until written. Every call before AddReservedQuestion
+  // gives the same one.
   TQVREDataObj& ReserveQuestion();
   // Appends the record last reserved.
   TQVREDataObj& AddReservedQuestion();
   void ClearQuestions();
+  // How many emptied blocks of records the list keeps for reuse.
+  std::size_t SpareBlockCount() const { return blocks.size() - blocksInUse; }
+  // Gives other count (at most SpareBlockCount()) of the emptied blocks this list keeps, so
+  // that other fills kept blocks too.
+  void LendSpareBlocks(QuestionList& other, std::size_t count);
+  // Moves the questions of other to the end of this list, with the blocks that hold them and
+  // those other keeps for reuse; other is left empty.
+  void TakeQuestionsOf(QuestionList& other);
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);
 
@@ -82,6 +91,9 @@ class QuestionList {
     std::unique_ptr<BlockStorage> storage;
     std::size_t used = 0;  // records constructed at the start of storage
   };
+
+  // Where the next record is made, a block added when the last one is full.
+  std::byte* NextSlot();
 
   Index records;
   std::vector<Block> blocks;    // the blocks in use, then emptied ones kept for reuse

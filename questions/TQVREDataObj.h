@@ -14,6 +14,7 @@ class TQVREDataObj : public ContainerElement, public QuestionFields {
  public:
   TQVREDataObj() = default;  // every field empty
   explicit TQVREDataObj(const QuestionFields& fields);
+  explicit TQVREDataObj(UnsetFields unset) : QuestionFields(unset) {}  // fields hold anything
 
   QuestionFields& Fields() { return *this; }
   const QuestionFields& Fields() const { return *this; }

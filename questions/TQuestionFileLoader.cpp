@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "questions/QuestionFileReader.h"
+#include "questions/QuestionListReader.h"
 #include "questions/QuestionStore.h"
 #include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
@@ -21,17 +21,7 @@ TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
   opened = true;
   QuestionList& list = TheQuestionList();
   list.ClearQuestions();
-  // Each line is read straight into the record that keeps it.
-  class ListSink final : public QuestionSink {
-   public:
-    explicit ListSink(QuestionList& list) : list(list) {}
-    QuestionFields& Slot() override { return list.ReserveQuestion().Fields(); }
-    void Take(std::size_t) override { list.AddReservedQuestion(); }
-
-   private:
-    QuestionList& list;
-  } sink(list);
-  int error = ReadQuestionFile(file, sink);
+  int error = ReadQuestionFileInto(file, list);
   if (close(file) != 0 && error == 0) error = errno;
   if (error != 0) ShowStoreError(owner, kInputCloseErrorText, error);
 }

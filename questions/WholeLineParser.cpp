@@ -1,140 +1,84 @@
 #include "questions/WholeLineParser.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <string_view>
 
 namespace {
 
-// Longer than any line of full fields with a long reference; longer lines go to the reader.
-constexpr std::size_t kMaxLength = 512;
-constexpr std::size_t kWordBits = 64;
 constexpr std::size_t kSeparatorLength = 2;
+constexpr std::size_t kFieldCount = 5 + kAnswerCount;
 
-// One bit per byte of the line: where its double quotes and its carriage returns stand.
-struct LineMarks {
-  std::array<std::uint64_t, kMaxLength / kWordBits> quotes;  // words past the line unset
-  bool carriageReturn = false;
-};
-
-#if defined(__SSE2__)
-constexpr std::size_t kBlockBytes = 16;
-
-// The double quotes and carriage returns of 16 bytes, one bit a byte.
-struct BlockMarks {
-  std::uint64_t quotes;
-  std::uint64_t returns;
-};
-
-inline BlockMarks MarkBlock(const char* bytes) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-  const auto mask = [&block](char c) {
-    return static_cast<std::uint64_t>(
-        static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c)))));
-  };
-  return {mask('"'), mask('\r')};
-}
-
-// The marks of the count (below 16) bytes at the end of a line of length bytes, read
-// without touching a byte outside the line.
-BlockMarks MarkLastBytes(const char* line, std::size_t length, std::size_t count) {
-  if (length >= kBlockBytes) {
-    // The 16 bytes that end the line, the bits of those already marked shifted out.
-    const BlockMarks marks = MarkBlock(line + length - kBlockBytes);
-    const std::size_t shift = kBlockBytes - count;
-    return {marks.quotes >> shift, marks.returns >> shift};
+// Stores the text from from up to to, at most Width - 1 bytes of it, and ends it with NUL.
+// Whole copies Width bytes, which the block must hold: each byte of the field is written, by
+// a copy of constant size.
+template <bool Whole, std::size_t Width>
+[[gnu::always_inline]] inline void CopyField(std::string_view block, std::size_t from,
+                                             std::size_t to, char (&text)[Width]) {
+  const std::size_t kept = std::min(to - from, Width - 1);
+  if (Whole || from + Width <= block.size()) {
+    std::memcpy(text, block.data() + from, Width);
+  } else {
+    std::memcpy(text, block.data() + from, kept);
   }
-  char padded[kBlockBytes] = {};
-  std::memcpy(padded, line + length - count, count);
-  return MarkBlock(padded);
-}
-
-// Each word of marks is built in a register and stored once.
-void MarkLine(const char* line, std::size_t length, LineMarks& marks) {
-  std::uint64_t returns = 0;
-  for (std::size_t word = 0; word * kWordBits < length; ++word) {
-    const std::size_t wordAt = word * kWordBits;
-    const std::size_t wordEnd = std::min(wordAt + kWordBits, length);
-    std::uint64_t quotes = 0;
-    std::size_t at = wordAt;
-    for (; at + kBlockBytes <= wordEnd; at += kBlockBytes) {
-      const BlockMarks block = MarkBlock(line + at);
-      quotes |= block.quotes << (at - wordAt);
-      returns |= block.returns;
-    }
-    if (at < wordEnd) {
-      const BlockMarks block = MarkLastBytes(line, length, wordEnd - at);
-      quotes |= block.quotes << (at - wordAt);
-      returns |= block.returns;
-    }
-    marks.quotes[word] = quotes;
-  }
-  marks.carriageReturn = returns != 0;
-}
-#else
-void MarkLine(const char* line, std::size_t length, LineMarks& marks) {
-  for (std::size_t word = 0; word * kWordBits < length; ++word) marks.quotes[word] = 0;
-  for (std::size_t at = 0; at < length; ++at) {
-    if (line[at] == '"') marks.quotes[at / kWordBits] |= std::uint64_t{1} << (at % kWordBits);
-    if (line[at] == '\r') marks.carriageReturn = true;
-  }
-}
-#endif
-
-// The position of the first double quote at or after from, or length when there is none.
-inline std::size_t NextQuote(const LineMarks& marks, std::size_t from, std::size_t length) {
-  if (from >= length) return length;
-  std::size_t word = from / kWordBits;
-  std::uint64_t bits = marks.quotes[word] & (~std::uint64_t{0} << (from % kWordBits));
-  while (bits == 0) {
-    if (++word * kWordBits >= length) return length;
-    bits = marks.quotes[word];
-  }
-  return std::min(word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits)), length);
+  text[kept] = '\0';
 }
 
 // Reads one field from at, up to the next double quote or the end of the line, and moves at
 // past the quote and the separator after it.
 template <std::size_t Width>
-void ReadField(const LineMarks& marks, std::string_view line, std::size_t& at, char (&text)[Width]) {
-  const std::size_t length = line.size();
-  if (at >= length) {
+void ReadField(std::string_view block, const std::uint32_t*& quote, std::size_t end,
+               std::size_t& at, char (&text)[Width]) {
+  if (at >= end) {
     text[0] = '\0';
     return;
   }
-  const std::size_t quote = NextQuote(marks, at, length);
-  const std::size_t kept = std::min(quote - at, Width - 1);
-  if (at + Width - 1 <= length) {
-    // A copy of constant size, cheaper than one of the exact size; the terminator ends it.
-    std::memcpy(text, line.data() + at, Width - 1);
-  } else {
-    std::memcpy(text, line.data() + at, kept);
+  while (*quote < at) ++quote;
+  const std::size_t stop = std::min<std::size_t>(*quote, end);
+  CopyField<false>(block, at, stop, text);
+  at = stop + 1 + kSeparatorLength;
+}
+
+// Whether the line opens with a quote and each of its fields is closed by a quote that is
+// followed, after one character, by the opening quote of the next: then field n stands
+// between quotes 2 n and 2 n + 1 of the line. The tests do not depend on each other.
+bool QuotedFields(const std::uint32_t* quote, std::size_t begin, std::size_t end) {
+  bool quoted = quote[0] == begin && quote[2 * kFieldCount - 1] < end;
+  for (std::size_t field = 1; field < kFieldCount; ++field) {
+    quoted &= quote[2 * field] == quote[2 * field - 1] + kSeparatorLength;
   }
-  text[kept] = '\0';
-  at = quote + 1 + kSeparatorLength;
+  return quoted;
 }
 
 }  // namespace
 
-bool ParseWholeLine(std::string_view line, QuestionFields& fields) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.size() > kMaxLength) return false;
-  LineMarks marks;
-  MarkLine(line.data(), line.size(), marks);
-  if (marks.carriageReturn) return false;
-  std::size_t at = 1;  // past the opening quote, whatever character stands there
-  ReadField(marks, line, at, fields.book);
-  ReadField(marks, line, at, fields.level);
-  ReadField(marks, line, at, fields.answer);
-  ReadField(marks, line, at, fields.reference);
-  ReadField(marks, line, at, fields.question);
-  for (auto& answerText : fields.answers) ReadField(marks, line, at, answerText);
+void ParseMarkedLine(const TextBlockMarks& marks, const std::uint32_t*& quote, std::size_t begin,
+                     std::size_t end, QuestionFields& fields) {
+  const std::string_view block = marks.Text();
+  while (*quote < begin) ++quote;
+  const std::uint32_t* const q = quote;
+  // The fields that start last with the widest copies of the others behind them.
+  if (QuotedFields(q, begin, end) && q[8] + 1 + kQuestionWidth <= block.size() &&
+      q[16] + 1 + kAnswerTextWidth <= block.size()) {
+    CopyField<true>(block, q[0] + 1, q[1], fields.book);
+    CopyField<true>(block, q[2] + 1, q[3], fields.level);
+    CopyField<true>(block, q[4] + 1, q[5], fields.answer);
+    CopyField<true>(block, q[6] + 1, q[7], fields.reference);
+    CopyField<true>(block, q[8] + 1, q[9], fields.question);
+    for (std::size_t n = 0; n < kAnswerCount; ++n) {
+      CopyField<true>(block, q[10 + 2 * n] + 1, q[11 + 2 * n], fields.answers[n]);
+    }
+    quote += 2 * kFieldCount;
+  } else {
+    // Bytes behind a field's end are not all reached: they start zero.
+    fields = QuestionFields();
+    std::size_t at = begin + 1;  // past the opening quote, whatever character stands there
+    ReadField(block, quote, end, at, fields.book);
+    ReadField(block, quote, end, at, fields.level);
+    ReadField(block, quote, end, at, fields.answer);
+    ReadField(block, quote, end, at, fields.reference);
+    ReadField(block, quote, end, at, fields.question);
+    for (auto& answerText : fields.answers) ReadField(block, quote, end, at, answerText);
+  }
   fields.deleted = kNotDeletedMark;
-  return true;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <string_view>
+#include <cstddef>
+#include <cstdint>
 
 #include "questions/QuestionFields.h"
+#include "questions/TextBlockMarks.h"
 
-// Reads a question line that is whole in memory, by the same positions as
-// QuestionLineReader, finding every double quote of the line in one pass. The line comes
-// without its line feed. Gives false, touching nothing, for a line that the reader must take:
-// one holding a carriage return before its end, or longer than a line of full fields can be.
-bool ParseWholeLine(std::string_view line, QuestionFields& fields);
+// Reads the question line of the marked text that starts at begin and ends before end (its
+// line feed, or the carriage return before it), by the same positions as
+// QuestionLineReader, writing every byte of fields. The line holds no line feed, carriage
+// return or Ctrl-Z. quote points
+// into marks.Quotes(), at or before the line's first quote; it is moved on to a quote of
+// the line or after it, so that the lines of a block are read with one walk of its quotes.
+void ParseMarkedLine(const TextBlockMarks& marks, const std::uint32_t*& quote, std::size_t begin,
+                     std::size_t end, QuestionFields& fields);

@@ -1,61 +1,8 @@
 #include "reference/ReferenceTable.h"
 
-#include <cerrno>
 #include <cstddef>
-#include <filesystem>
-#include <system_error>
-
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "questions/RegularFile.h"
-#include "refbuild/REFBUILD.h"
-#include "windowing/BusyCursor.h"
-#include "windowing/Cursor.h"
-#include "windowing/ErrorText.h"
-#include "windowing/MessageBox.h"
 
 ReferenceTableWords ReferenceTable{};
-
-namespace {
-
-constexpr char kTableTitle[] = "ROZOZADA response";
-constexpr char kReadTitle[] = "TQVREApp response";
-
-// Opens the table file for reading, locked against every other opener; -1 when it cannot be
-// opened. Only a regular file of exactly the table's size counts: a short or long file is
-// not a table (a build cut short by a full disk leaves one), and is treated as missing. A
-// file system without locks is read unlocked.
-int OpenForReading() {
-  std::error_code error;
-  const std::filesystem::path directory = std::filesystem::current_path(error);
-  if (error) return -1;
-  const int fd = OpenRegularFile((directory / kTableFileName).string());
-  if (fd < 0) return -1;
-  struct stat status {};
-  const bool lockedElsewhere = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  if (lockedElsewhere || fstat(fd, &status) != 0 ||
-      status.st_size != static_cast<off_t>(kTableBytes)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// Reads a whole table's bytes from the start of the file; false when fewer can be read.
-bool ReadTableBytes(int fd, char* bytes) {
-  std::size_t count = 0;
-  while (count < kTableBytes) {
-    const ssize_t got = read(fd, bytes + count, kTableBytes - count);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    count += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-}  // namespace
 
 bool TakeReferenceTable(std::string_view fileBytes) {
   if (fileBytes.size() != kTableBytes) return false;
@@ -65,44 +12,4 @@ bool TakeReferenceTable(std::string_view fileBytes) {
         unsigned{static_cast<unsigned char>(fileBytes[2 * word + 1])} << 8);
   }
   return true;
-}
-
-int LoadReferenceTable() {
-  int fd = OpenForReading();
-  if (fd < 0) {
-    BUILDFILE();
-    fd = OpenForReading();
-    if (fd < 0) {
-      ShowMessageBox(ActiveWindow(), "Something is wrong with the validation file", kTableTitle,
-                     MB_OK | MB_ICONQUESTION);
-      return 0;
-    }
-  }
-
-  ShowBusyCursor();
-  char bytes[kTableBytes];
-  if (!ReadTableBytes(fd, bytes)) {
-    close(fd);
-    ShowMessageBox(ActiveWindow(), "Read file error! --", kReadTitle, MB_OK | MB_ICONQUESTION);
-    RestoreCursor();
-    return 0;
-  }
-  TakeReferenceTable(std::string_view(bytes, kTableBytes));
-
-  errno = 0;
-  if (close(fd) != 0) {
-    const int closeError = errno;
-    ShowMessageBox(ActiveWindow(), "Write file error! --" + ErrorText(closeError), kTableTitle,
-                   MB_OK | MB_ICONQUESTION);
-    return 0;
-  }
-  return 1;
-}
-
-void RefreshReferenceTable() {
-  const CursorShape previousCursor = CurrentCursor();
-  ShowBusyCursor();
-  BUILDFILE();
-  LoadReferenceTable();
-  SetCurrentCursor(previousCursor);
 }

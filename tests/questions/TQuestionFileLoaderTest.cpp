@@ -1,5 +1,6 @@
 #include "questions/TQuestionFileLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,6 +85,32 @@ TEST_F(TQuestionFileLoaderTest, LinesAcrossReadsReadLikeSingleLines) {
     expected.push_back(TextsOf(parsed));
   }
   EXPECT_EQ(Load(bytes), expected);
+}
+
+// A file large enough to be read in parts at once loads as if read line by line, whatever
+// stands at the parts' edges, and a Ctrl-Z in any part ends the text there.
+TEST_F(TQuestionFileLoaderTest, FilesReadInPartsReadLikeOneRead) {
+  std::string bytes;
+  std::vector<FieldTexts> expected;
+  for (int n = 0; bytes.size() < (17 << 20); ++n) {
+    const std::string text(static_cast<std::size_t>(n * 37 % 301), static_cast<char>('a' + n % 26));
+    std::string line = LineOf({"C" + std::to_string(n % 68 + 1), "1", "A", text.substr(0, 20), text,
+                               "x", text, std::to_string(n), "y"});
+    if (n % 1000 == 7) line.insert(5, "\r");  // dropped in text mode
+    bytes += line + (n % 3 == 0 ? "\n" : "\r\n");
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    QuestionFields parsed;
+    ParseQuestionLine(line, parsed);
+    expected.push_back(TextsOf(parsed));
+  }
+  EXPECT_EQ(Load(bytes), expected);
+  for (const double at : {0.1, 0.6, 0.9}) {
+    std::string ended = bytes;
+    const std::size_t lineStart = ended.find('\n', static_cast<std::size_t>(at * bytes.size())) + 1;
+    ended.insert(lineStart, "\x1a");
+    const auto kept = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + lineStart, '\n'));
+    EXPECT_EQ(Load(ended), std::vector<FieldTexts>(expected.begin(), expected.begin() + kept)) << at;
+  }
 }
 
 // A missing file, a folder or a named pipe is no question file: the store keeps what it had,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,26 @@
 
 namespace {
 
-// Every line the one-pass parser takes is read exactly as the line reader reads it.
+// Reads line as the first line of a marked block, with text of other lines after it that
+// must not reach the fields.
+QuestionFields ParseFirstLine(const std::string& line) {
+  const std::string block = line + "\n\"" + std::string(300, 'z') + "\",\"later\"\n";
+  const auto marks = std::make_unique<TextBlockMarks>();
+  marks->Mark(block);
+  // Every byte is written, whatever the fields held: records of one line are alike.
+  QuestionFields fields[2];
+  std::memset(static_cast<void*>(&fields[0]), 0x55, sizeof(QuestionFields));
+  SetField(fields[1].question, "left from the line before");
+  fields[1].deleted = kDeletedMark;
+  for (QuestionFields& into : fields) {
+    const std::uint32_t* quote = marks->Quotes();
+    ParseMarkedLine(*marks, quote, 0, line.size(), into);
+  }
+  EXPECT_EQ(std::memcmp(&fields[0], &fields[1], sizeof(QuestionFields)), 0) << line.substr(0, 100);
+  return fields[1];
+}
+
+// Every line is read exactly as the line reader reads it.
 TEST(WholeLineParserTest, ReadsEveryLineAsTheLineReader) {
   const std::string full = LineOf({"C12", "4", "D", std::string(20, 'r'), std::string(90, 'q'),
                                    std::string(30, 'a'), std::string(30, 'b'), std::string(30, 'c'),
@@ -22,27 +44,24 @@ TEST(WholeLineParserTest, ReadsEveryLineAsTheLineReader) {
       "\"C1\",\"2\",\"B\",\"Gen 1:1\"",
       "\"C1\",\"2\",\"B\",\"Gen 1:1\",\"no closing quote",
       "\"C7\",\"1\",\"A\",\"" + std::string(40, 'x') + "\",\"" + std::string(130, 'y') + "\",\"z\"",
+      "\"C1\",\"" + std::string(600, 'q') + "\",\"" + std::string(60000, 'a') + "\",\"b\"",
       "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"",
       "x\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",
       "\"a\0b\",\"c\"" + std::string(1, '\0'),
       full,
-      full + "\r",
       full.substr(0, full.size() - 7),
   };
   for (const std::string& line : lines) {
     QuestionFields expected;
-    ParseQuestionLine(line.substr(0, line.size() - (!line.empty() && line.back() == '\r')), expected);
-    QuestionFields fields;
-    SetField(fields.question, "left from the line before");
-    fields.deleted = kDeletedMark;
-    ASSERT_TRUE(ParseWholeLine(line, fields)) << line;
-    EXPECT_EQ(TextsOf(fields), TextsOf(expected)) << line;
+    ParseQuestionLine(line, expected);
+    const QuestionFields fields = ParseFirstLine(line);
+    EXPECT_EQ(TextsOf(fields), TextsOf(expected)) << line.substr(0, 100);
     EXPECT_EQ(fields.deleted, kNotDeletedMark);
   }
 }
 
 // Lines of every length up to three words of marks, cut from a line of short fields, so that
-// each length ends on a different byte of a block and of a word.
+// each length ends on a different byte of a chunk and of a word.
 TEST(WholeLineParserTest, ReadsLinesOfEveryLengthAsTheLineReader) {
   std::string pattern = LineOf({"C7", "1", "A", "Gen 1:1", "Who?", "a", "bb", "ccc", "dddd"});
   while (pattern.size() < 200) pattern += pattern;
@@ -50,19 +69,7 @@ TEST(WholeLineParserTest, ReadsLinesOfEveryLengthAsTheLineReader) {
     const std::string line = pattern.substr(0, length);
     QuestionFields expected;
     ParseQuestionLine(line, expected);
-    QuestionFields fields;
-    ASSERT_TRUE(ParseWholeLine(line, fields)) << line;
-    EXPECT_EQ(TextsOf(fields), TextsOf(expected)) << line;
-  }
-}
-
-TEST(WholeLineParserTest, LeavesCarriageReturnsAndOverlongLinesToTheReader) {
-  for (const std::string& line : {std::string("\"C1\",\"2\r\",\"B\""), std::string("\"C1\"\r\r"),
-                                  "\"C1\",\"" + std::string(600, 'q') + "\""}) {
-    QuestionFields fields;
-    SetField(fields.book, "C9");
-    EXPECT_FALSE(ParseWholeLine(line, fields));
-    EXPECT_EQ(FieldText(fields.book), "C9");
+    EXPECT_EQ(TextsOf(ParseFirstLine(line)), TextsOf(expected)) << line;
   }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/ExitStatus.h"
+
+// Adds commands to the program's command line; each sets status when it runs.
+using CommandAdder = std::function<void(CLI::App& app, ExitStatus& status)>;
+
+// Parses qvr's command line with the commands that add adds and runs the one given; gives
+// the exit status, after a line on standard error for bad usage.
+int RunCommandLine(int argc, char** argv, const CommandAdder& add);
