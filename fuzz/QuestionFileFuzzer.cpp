@@ -82,15 +82,15 @@ void MarkSomeDeleted(std::string_view bytes, RunTexts& texts) {
   }
 }
 
-// A file in memory holding bytes, read from its start, as the loader reads a file. The same
-// file serves every run: written over, and cut only when it was longer, it keeps its pages.
+// A file in memory holding bytes, for the reader, which reads a file from its start by
+// offsets. The same file serves every run: written over, and cut only when it was longer, it
+// keeps its pages.
 int FileInMemory(std::string_view bytes) {
   static const int fd = memfd_create("questions", MFD_CLOEXEC);
   static std::size_t size = 0;
   Require(fd >= 0 &&
               pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
-              (bytes.size() >= size || ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) &&
-              lseek(fd, 0, SEEK_SET) == 0,
+              (bytes.size() >= size || ftruncate(fd, static_cast<off_t>(bytes.size())) == 0),
           "a file in memory takes the input");
   size = bytes.size();
   return fd;
