@@ -137,7 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!HoldsForbiddenCharacter(texts), "an accepted question holds no forbidden character");
     std::string file;
     AppendFileLine(working, file);
-    Require(RewrittenFile(file) == file, "an accepted question comes back whole from its file");
+    std::string rewritten;
+    RewriteFile(file, rewritten);
+    Require(rewritten == file, "an accepted question comes back whole from its file");
   }
   if (digitChapter) {
     QuestionFields again;

@@ -1,13 +1,16 @@
 // A whole question file: loaded, written with some questions marked deleted, and loaded
 // again, it gives the same questions less the deleted ones, and the written bytes are the
 // editor's lines of those questions.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -22,85 +25,147 @@
 
 namespace {
 
-// Loads path into the store and puts the editor's lines of the questions loaded in lines.
-void Load(const std::string& path, std::string& lines) {
+// What a run builds, kept from run to run so that its memory serves again.
+struct RunTexts {
+  std::string expected;                  // the oracle's file for the input
+  std::string loaded;                    // the editor's lines of the questions loaded
+  std::vector<std::size_t> starts;       // where each of those lines begins
+  std::vector<std::size_t> keptNumbers;  // the questions not marked deleted
+  std::string kept;                      // their lines
+  std::string written;                   // the file written of the store
+};
+
+RunTexts& Texts() {
+  static RunTexts texts;
+  return texts;
+}
+
+// Puts the editor's line of a question loaded in texts.
+void AddLoadedLine(const QuestionFields& question, RunTexts& texts) {
+  texts.starts.push_back(texts.loaded.size());
+  AppendFileLine(question, texts.loaded);
+}
+
+// Loads path into the store, and the editor's lines of the questions loaded into texts.
+void Load(const std::string& path, RunTexts& texts) {
   CurrentFilePath() = path;
   const TQuestionFileLoader loader(nullptr);
   Require(loader.Opened(), "a file in the scratch folder opens");
-  lines.clear();
+  texts.loaded.clear();
+  texts.starts.clear();
   for (const TQVREDataObj& record : TheQuestionList()) {
     Require(record.deleted == kNotDeletedMark, "a question loaded is not deleted");
-    AppendFileLine(record, lines);
+    AddLoadedLine(record, texts);
   }
 }
 
 // One input in kFileRunEvery goes through files on disk, as the editor opens and saves; the
 // others are read from and written to memory by the same reader and composer.
-constexpr std::size_t kFileRunEvery = 16;
+constexpr std::size_t kFileRunEvery = 256;
 
-// Which questions are deleted follows from the input, so a crash can be replayed. Gives the
-// editor's lines of the questions kept.
-std::string MarkSomeDeleted(std::string_view bytes) {
+// Which questions are deleted follows from the input, so a crash can be replayed. Marks them
+// in the store, and puts the numbers and the lines of the questions kept in texts.
+void MarkSomeDeleted(std::string_view bytes, RunTexts& texts) {
   std::minstd_rand chooser(static_cast<std::minstd_rand::result_type>(
       std::hash<std::string_view>{}(bytes)));
   QuestionList& questions = TheQuestionList();
-  std::string kept;
+  texts.kept.clear();
+  texts.keptNumbers.clear();
   for (std::size_t n = 0; n < questions.QuestionCount(); ++n) {
     if (chooser() % 4 == 0) {
       questions.MarkQuestionDeleted(n);
-    } else {
-      AppendFileLine(questions.QuestionAt(n), kept);
+      continue;
     }
+    const std::size_t end = n + 1 < texts.starts.size() ? texts.starts[n + 1] : texts.loaded.size();
+    texts.kept.append(texts.loaded, texts.starts[n], end - texts.starts[n]);
+    texts.keptNumbers.push_back(n);
   }
-  return kept;
 }
 
-// Reads bytes into the store through a file in memory, as the loader reads a file.
-void LoadFromMemory(std::string_view bytes, std::string& lines) {
+// A file in memory holding bytes, ready to be read from its start. The same file serves
+// every run: written over, and cut only when it was longer, it keeps its pages.
+int FileInMemory(std::string_view bytes) {
   static const int fd = memfd_create("questions", MFD_CLOEXEC);
-  Require(fd >= 0 && ftruncate(fd, 0) == 0 &&
+  static std::size_t size = 0;
+  Require(fd >= 0 &&
               pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
+              (bytes.size() >= size || ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) &&
               lseek(fd, 0, SEEK_SET) == 0,
           "a file in memory takes the input");
+  size = bytes.size();
+  return fd;
+}
+
+// Reads bytes into the store through a file in memory, as the loader reads a file, and the
+// editor's lines of the questions read into texts.
+void LoadFromMemory(std::string_view bytes, RunTexts& texts) {
   TheQuestionList().ClearQuestions();
-  Require(ReadQuestionFile(fd, [](const QuestionFields& question, std::size_t) {
+  texts.loaded.clear();
+  texts.starts.clear();
+  Require(ReadQuestionFile(FileInMemory(bytes), [&texts](const QuestionFields& question, std::size_t) {
             TheQuestionList().AppendQuestion(std::make_unique<TQVREDataObj>(question));
+            AddLoadedLine(question, texts);
           }) == 0,
           "a file in memory reads");
-  lines.clear();
-  for (const TQVREDataObj& record : TheQuestionList()) AppendFileLine(record, lines);
+}
+
+bool SameTexts(const QuestionFields& read, const QuestionFields& kept) {
+  return FieldText(read.book) == FieldText(kept.book) &&
+         FieldText(read.level) == FieldText(kept.level) &&
+         FieldText(read.answer) == FieldText(kept.answer) &&
+         FieldText(read.reference) == FieldText(kept.reference) &&
+         FieldText(read.question) == FieldText(kept.question) &&
+         std::equal(std::begin(read.answers), std::end(read.answers), std::begin(kept.answers),
+                    [](const auto& a, const auto& b) { return FieldText(a) == FieldText(b); });
+}
+
+// The written file, read through a file in memory, gives the kept questions of the store in
+// order, text for text.
+void CheckReadBack(const RunTexts& texts) {
+  const QuestionList& questions = TheQuestionList();
+  std::size_t read = 0;
+  Require(ReadQuestionFile(FileInMemory(texts.written),
+                           [&](const QuestionFields& question, std::size_t) {
+                             Require(read < texts.keptNumbers.size() &&
+                                         SameTexts(question, questions.QuestionAt(texts.keptNumbers[read])),
+                                     "the written file loads the kept questions");
+                             ++read;
+                           }) == 0,
+          "a file in memory reads");
+  Require(read == texts.keptNumbers.size(), "the written file loads every kept question");
 }
 
 void CheckInMemory(std::string_view bytes) {
-  static std::string loaded;
-  LoadFromMemory(bytes, loaded);
-  Require(loaded == RewrittenFile(bytes), "every line of the text is one question");
-  const std::string kept = MarkSomeDeleted(bytes);
-  std::string written;
+  RunTexts& texts = Texts();
+  LoadFromMemory(bytes, texts);
+  RewriteFile(bytes, texts.expected);
+  Require(texts.loaded == texts.expected, "every line of the text is one question");
+  MarkSomeDeleted(bytes, texts);
+  texts.written.clear();
   Require(ComposeQuestionFile(TheQuestionList(),
-                              [&written](std::string_view block, bool) {
-                                written.append(block);
+                              [&texts](std::string_view block, bool) {
+                                texts.written.append(block);
                                 return true;
                               }),
           "the file is composed");
-  Require(written == kept, "the file holds the kept questions' lines");
-  LoadFromMemory(written, loaded);
-  Require(loaded == kept, "the written file loads the kept questions");
+  Require(texts.written == texts.kept, "the file holds the kept questions' lines");
+  CheckReadBack(texts);
 }
 
 void CheckOnDisk(std::string_view bytes) {
   const TempDir& folder = ScratchFolder();
   MessageBoxRecorder& boxes = Boxes();
   boxes.Clear();
+  RunTexts& texts = Texts();
   folder.Write("input.qus", bytes);
-  std::string loaded;
-  Load(folder.File("input.qus"), loaded);
-  Require(loaded == RewrittenFile(bytes), "every line of the text is one question");
-  const std::string kept = MarkSomeDeleted(bytes);
+  Load(folder.File("input.qus"), texts);
+  RewriteFile(bytes, texts.expected);
+  Require(texts.loaded == texts.expected, "every line of the text is one question");
+  MarkSomeDeleted(bytes, texts);
   Require(WriteQuestionFile(folder.File("output.qus"), nullptr) == 1, "the file is written");
-  Require(folder.Read("output.qus") == kept, "the file holds the kept questions' lines");
-  Load(folder.File("output.qus"), loaded);
-  Require(loaded == kept, "the written file loads the kept questions");
+  Require(folder.Read("output.qus") == texts.kept, "the file holds the kept questions' lines");
+  Load(folder.File("output.qus"), texts);
+  Require(texts.loaded == texts.kept, "the written file loads the kept questions");
   Require(boxes.Boxes().empty(), "loading and writing good files shows nothing");
 }
 

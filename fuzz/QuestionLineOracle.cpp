@@ -30,10 +30,11 @@ void AppendRewrittenLine(std::string_view line, std::string& out) {
   out += '"';
 }
 
-std::string RewrittenFile(std::string_view bytes) {
-  std::string text(bytes.substr(0, bytes.find('\x1a')));
+void RewriteFile(std::string_view bytes, std::string& file) {
+  static std::string text;
+  text = bytes.substr(0, bytes.find('\x1a'));
   std::erase(text, '\r');
-  std::string file;
+  file.clear();
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
@@ -41,13 +42,11 @@ std::string RewrittenFile(std::string_view bytes) {
     file += "\r\n";
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
-  return file;
 }
 
 void AppendFileLine(const QuestionFields& fields, std::string& file) {
-  static std::string line;
-  ComposeQuestionLine(fields, line);
-  line.pop_back();  // the line feed, written as CR LF
-  file += line;
+  static char line[kQuestionLineRoom];
+  const char* const lineFeed = WriteQuestionLine(fields, line) - 1;  // written as CR LF
+  file.append(line, static_cast<std::size_t>(lineFeed - line));
   file += "\r\n";
 }

@@ -13,9 +13,9 @@
 // the next double quote, keeps at most its width less one (its text ends at a NUL), and the
 // comma and quote after it are stepped over.
 void AppendRewrittenLine(std::string_view line, std::string& out);
-// The file the editor writes for the questions of a whole file read in text mode: a Ctrl-Z
-// ends it, carriage returns are dropped, every line is a question and so is a last line
-// without a line feed.
-std::string RewrittenFile(std::string_view bytes);
+// Puts in file what the editor writes for the questions of a whole file read in text mode:
+// a Ctrl-Z ends it, carriage returns are dropped, every line is a question and so is a last
+// line without a line feed.
+void RewriteFile(std::string_view bytes, std::string& file);
 // Appends the line the program writes for fields, with the CR LF of the file.
 void AppendFileLine(const QuestionFields& fields, std::string& file);

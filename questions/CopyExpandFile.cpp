@@ -1,20 +1,16 @@
 #include "questions/CopyExpandFile.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include <mspack.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/ReplacementFile.h"
 #include "questions/RegularFile.h"
+#include "questions/SzddExpansion.h"
 #include "windowing/MessageBox.h"
 
 namespace {
@@ -53,190 +49,15 @@ std::int32_t ReadSource(const std::string& path, std::string& bytes) {
   return bytes.size() > static_cast<std::size_t>(kLargestResult) ? kCopyOutOfRange : 0;
 }
 
-// The new destination, written in blocks however small the pieces handed to it (the
-// expander hands over one byte at a time), taking no byte beyond its limit.
-class CopySink {
- public:
-  // A block of at most kCopyBufferSize bytes, less when the whole copy is smaller.
-  CopySink(const ByteSink& put, std::int64_t limit, std::size_t expected)
-      : put(put),
-        capacity(std::clamp<std::size_t>(expected, 1, kCopyBufferSize)),
-        buffer(new char[capacity]),
-        limit(limit) {
-    SetFastRoom();
+// The expansion of an SZDD stream: 0, or the code of the failure.
+std::int32_t Expand(std::string_view stream, std::int64_t length, const ByteSink& put) {
+  switch (ExpandSzdd(stream, length, put)) {
+    case SzddExpansionResult::Complete: return 0;
+    case SzddExpansionResult::PutFailed: return kCopyNoSpace;
+    case SzddExpansionResult::Short:
+    case SzddExpansionResult::Overrun: return kCopyFormatInvalid;
   }
-
-  std::int64_t Written() const { return flushed + static_cast<std::int64_t>(used); }
-  bool Overflowed() const { return overflowed; }
-
-  // One byte while the block has room well inside the limit; false, doing nothing, when not.
-  bool TryPutByte(char byte) {
-    if (used >= fastRoom) return false;
-    buffer[used++] = byte;
-    return true;
-  }
-
-  bool Write(const void* bytes, std::size_t count) {
-    if (Written() + static_cast<std::int64_t>(count) > limit) {
-      overflowed = true;
-      return false;
-    }
-    const char* next = static_cast<const char*>(bytes);
-    while (count > 0) {
-      const std::size_t room = std::min(count, capacity - used);
-      std::memcpy(buffer.get() + used, next, room);
-      used += room;
-      next += room;
-      count -= room;
-      if (used == capacity && !Flush()) return false;
-    }
-    return true;
-  }
-
-  bool Flush() {
-    const bool done = used == 0 || put(std::string_view(buffer.get(), used));
-    flushed += static_cast<std::int64_t>(used);
-    used = 0;
-    SetFastRoom();
-    return done;
-  }
-
- private:
-  void SetFastRoom() {
-    fastRoom = static_cast<std::size_t>(
-        std::min<std::int64_t>(capacity - 1, std::max<std::int64_t>(0, limit - flushed)));
-  }
-
-  const ByteSink& put;
-  const std::size_t capacity;
-  std::unique_ptr<char[]> buffer;
-  std::int64_t limit;
-  std::int64_t flushed = 0;
-  std::size_t used = 0;
-  std::size_t fastRoom = 0;
-  bool overflowed = false;
-};
-
-// The expander's file handle, behind mspack's opaque one: the source it reads or the copy it
-// writes, with what went wrong on either side, so that a failure of ours is never mistaken
-// for the expander's.
-struct ExpanderFile {
-  const std::string_view* source = nullptr;
-  std::size_t position = 0;
-  CopySink* sink = nullptr;
-  bool writeFailed = false;
-};
-
-// The expander is handed our own handles in place of file names.
-const char* HandleName(ExpanderFile& file) { return reinterpret_cast<const char*>(&file); }
-ExpanderFile* FileOf(mspack_file* handle) { return reinterpret_cast<ExpanderFile*>(handle); }
-
-mspack_file* OpenHandle(mspack_system*, const char* name, int) {
-  return reinterpret_cast<mspack_file*>(const_cast<char*>(name));
-}
-
-void CloseHandle(mspack_file*) {}
-
-int ReadHandle(mspack_file* handle, void* buffer, int bytes) {
-  ExpanderFile* file = FileOf(handle);
-  if (file->source == nullptr || bytes < 0) return -1;
-  const std::size_t got = std::min(static_cast<std::size_t>(bytes), file->source->size() - file->position);
-  std::memcpy(buffer, file->source->data() + file->position, got);
-  file->position += got;
-  return static_cast<int>(got);
-}
-
-// The writes that do not fit the block: kept out of WriteHandle, so that its one-byte path
-// stays a leaf.
-[[gnu::noinline]] int WriteBlock(ExpanderFile* file, void* buffer, int bytes) {
-  if (file->sink == nullptr || bytes < 0) return -1;
-  if (!file->sink->Write(buffer, static_cast<std::size_t>(bytes))) {
-    file->writeFailed = !file->sink->Overflowed();
-    return -1;
-  }
-  return bytes;
-}
-
-int WriteHandle(mspack_file* handle, void* buffer, int bytes) {
-  ExpanderFile* file = FileOf(handle);
-  if (bytes == 1 && file->sink != nullptr &&
-      file->sink->TryPutByte(*static_cast<const char*>(buffer))) {
-    return 1;
-  }
-  return WriteBlock(file, buffer, bytes);
-}
-
-int SeekHandle(mspack_file* handle, off_t offset, int mode) {
-  ExpanderFile* file = FileOf(handle);
-  if (file->source == nullptr) return -1;
-  const off_t base = mode == MSPACK_SYS_SEEK_START ? 0
-                     : mode == MSPACK_SYS_SEEK_CUR ? static_cast<off_t>(file->position)
-                                                   : static_cast<off_t>(file->source->size());
-  const off_t position = base + offset;
-  if (position < 0 || position > static_cast<off_t>(file->source->size())) return -1;
-  file->position = static_cast<std::size_t>(position);
-  return 0;
-}
-
-off_t TellHandle(mspack_file* handle) {
-  ExpanderFile* file = FileOf(handle);
-  return file->source == nullptr ? -1 : static_cast<off_t>(file->position);
-}
-
-void IgnoreMessage(mspack_file*, const char*, ...) {}
-void* Allocate(mspack_system*, std::size_t bytes) { return std::malloc(bytes); }
-void Release(void* block) { std::free(block); }
-void CopyBytes(void* from, void* to, std::size_t bytes) { std::memmove(to, from, bytes); }
-
-mspack_system handleSystem = {
-    .open = OpenHandle,
-    .close = CloseHandle,
-    .read = ReadHandle,
-    .write = WriteHandle,
-    .seek = SeekHandle,
-    .tell = TellHandle,
-    .message = IgnoreMessage,
-    .alloc = Allocate,
-    .free = Release,
-    .copy = CopyBytes,
-    .null_ptr = nullptr,
-};
-
-std::int32_t CodeOfExpanderError(int error) {
-  switch (error) {
-    case MSPACK_ERR_OK: return 0;
-    case MSPACK_ERR_NOMEMORY: return kCopyNoMemory;
-    case MSPACK_ERR_ARGS: return kCopyOutOfRange;
-    case MSPACK_ERR_READ:
-    case MSPACK_ERR_SEEK:
-    case MSPACK_ERR_SIGNATURE:
-    case MSPACK_ERR_DATAFORMAT:
-    case MSPACK_ERR_DECRUNCH: return kCopyFormatInvalid;
-    default: return kCopyInternalError;
-  }
-}
-
-// libmspack takes input that ends early, or runs on, as a good file; only an output of
-// exactly the header's length counts as an expansion here.
-std::int32_t Expand(std::string_view source, CopySink& copy, std::int64_t length) {
-  msszdd_decompressor* expander = mspack_create_szdd_decompressor(&handleSystem);
-  if (expander == nullptr) return kCopyNoMemory;
-  ExpanderFile input{.source = &source};
-  ExpanderFile output{.sink = &copy};
-  int error = MSPACK_ERR_OK;
-  msszddd_header* header = expander->open(expander, HandleName(input));
-  if (header == nullptr) {
-    error = expander->last_error(expander);
-  } else {
-    error = expander->extract(expander, header, HandleName(output));
-    expander->close(expander, header);
-  }
-  mspack_destroy_szdd_decompressor(expander);
-
-  if (copy.Overflowed()) return kCopyFormatInvalid;
-  if (output.writeFailed) return kCopyNoSpace;
-  if (error != MSPACK_ERR_OK) return CodeOfExpanderError(error);
-  return copy.Written() == length ? 0 : kCopyFormatInvalid;
+  return kCopyInternalError;
 }
 
 // What a source holds: whether it is compressed, and the length of what it gives.
@@ -259,9 +80,8 @@ std::int32_t Examine(std::string_view source, SourceKind& kind) {
   return kind.length > kLargestResult ? kCopyOutOfRange : 0;
 }
 
-// Copies or expands an examined source into put: the size given, or the code of the failure.
-// A plain source goes to put as it stands, block by block; an expansion is gathered into
-// blocks first.
+// Copies or expands an examined source into put, block by block: the size given, or the
+// code of the failure.
 std::int32_t CopyInto(std::string_view source, const SourceKind& kind, const ByteSink& put) {
   if (!kind.compressed) {
     for (std::size_t at = 0; at < source.size(); at += kCopyBufferSize) {
@@ -269,10 +89,8 @@ std::int32_t CopyInto(std::string_view source, const SourceKind& kind, const Byt
     }
     return static_cast<std::int32_t>(source.size());
   }
-  CopySink copy(put, kind.length, static_cast<std::size_t>(kind.length));
-  if (const std::int32_t failure = Expand(source, copy, kind.length); failure != 0) return failure;
-  if (!copy.Flush()) return kCopyNoSpace;
-  return static_cast<std::int32_t>(copy.Written());
+  const std::int32_t failure = Expand(source.substr(kSzddHeaderSize), kind.length, put);
+  return failure != 0 ? failure : static_cast<std::int32_t>(kind.length);
 }
 
 std::string CopyErrorText(std::int32_t code) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "questions/ByteSink.h"
 
 class TWindow;
 
@@ -16,9 +17,6 @@ inline constexpr std::int32_t kCopyNoMemory = -5;
 inline constexpr std::int32_t kCopyInternalError = -6;
 inline constexpr std::int32_t kCopyOutOfRange = -7;
 inline constexpr std::int32_t kCopyUnknownAlgorithm = -8;
-
-// Receives the bytes of a copy in blocks; false when they cannot be taken.
-using ByteSink = std::function<bool(std::string_view bytes)>;
 
 // Copies source onto destination; a source compressed in the SZDD format is expanded, any
 // other file is copied byte for byte. The copy is written beside the destination and

@@ -6,14 +6,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "questions/SzddExpansion.h"
 #include "windowing/MessageBox.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/MspackExpansion.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -238,6 +241,71 @@ TEST(CopyExpandFileTest, ShowCopyErrorShowsTheTextOfTheCode) {
     EXPECT_EQ(box.style, MB_OK | MB_ICONQUESTION);
     EXPECT_EQ(box.kind, MessageBoxKind::Program);
     EXPECT_EQ(box.owner, owner);
+  }
+}
+
+// An SZDD file of the stream, its header giving length.
+std::string SzddFile(const std::string& stream, std::uint32_t length) {
+  std::string file = kMagic + "A_";
+  for (int shift = 0; shift < 32; shift += 8) file += static_cast<char>(length >> shift);
+  return file + stream;
+}
+
+// Expands stream to length, gathering what put is given.
+SzddExpansionResult ExpandInto(const std::string& stream, std::int64_t length, std::string& out) {
+  out.clear();
+  return ExpandSzdd(stream, length, [&out](std::string_view block) {
+    out.append(block);
+    return true;
+  });
+}
+
+// Streams of random bytes hold every kind of item: matches reaching back before the first
+// byte, across a whole window, over themselves, and across blocks; they end inside an item
+// as often as not. libmspack's bytes are the expansion; a length one short of them is
+// overrun, one beyond them is not reached, and nothing given to put is not libmspack's.
+TEST(SzddExpansionTest, GivesLibmspacksBytesOfRandomStreams) {
+  std::mt19937 random(20240601);
+  std::vector<std::size_t> sizes = {0, 1, 2, 3, 16, 17, 18, 120000};
+  for (int n = 0; n < 200; ++n) sizes.push_back(1 + random() % 3000);
+  for (const std::size_t size : sizes) {
+    std::string stream(size, '\0');
+    for (char& byte : stream) byte = static_cast<char>(random());
+    const MspackExpansion reference = ExpandWithMspack(SzddFile(stream, 0));
+    ASSERT_TRUE(reference.succeeded) << size;
+    const std::int64_t length = static_cast<std::int64_t>(reference.bytes.size());
+    std::string out;
+    ASSERT_EQ(ExpandInto(stream, length, out), SzddExpansionResult::Complete) << size;
+    ASSERT_TRUE(SameBytes(out, reference.bytes)) << size;
+    ASSERT_EQ(ExpandInto(stream, length + 1, out), SzddExpansionResult::Short) << size;
+    ASSERT_TRUE(reference.bytes.starts_with(out)) << size;
+    if (length == 0) continue;
+    ASSERT_EQ(ExpandInto(stream, length - 1, out), SzddExpansionResult::Overrun) << size;
+    ASSERT_TRUE(reference.bytes.starts_with(out)) << size;
+  }
+}
+
+TEST(SzddExpansionTest, CompressedFileOfSeveralBlocksExpandsToTheOriginal) {
+  TempDir dir;
+  const std::string original = QuestionText(9000);
+  const std::string file = Compressed(dir, original);
+  std::string out;
+  EXPECT_EQ(ExpandInto(file.substr(14), static_cast<std::int64_t>(original.size()), out),
+            SzddExpansionResult::Complete);
+  EXPECT_TRUE(SameBytes(out, original));
+  EXPECT_TRUE(SameBytes(ExpandWithMspack(file).bytes, original));
+}
+
+TEST(SzddExpansionTest, RefusedBlockStopsTheExpansion) {
+  TempDir dir;
+  const std::string original = QuestionText(9000);
+  const std::string stream = Compressed(dir, original).substr(14);
+  for (const int refused : {1, 2, 3}) {
+    int blocks = 0;
+    const auto put = [&blocks, refused](std::string_view) { return ++blocks < refused; };
+    EXPECT_EQ(ExpandSzdd(stream, static_cast<std::int64_t>(original.size()), put),
+              SzddExpansionResult::PutFailed) << refused;
+    EXPECT_EQ(blocks, refused);
   }
 }
 
