@@ -35,6 +35,33 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
   return fed;
 }
 
+// A block of the file and its marks, each in an allocation of its own (side by side in one,
+// they made reading half again as slow). Not zeroed: only the bytes a read puts in are
+// looked at.
+struct ReadingSpace {
+  std::unique_ptr<char[]> block{new char[TextBlockMarks::kMaxLength]};
+  std::unique_ptr<TextBlockMarks> marks{new TextBlockMarks};
+};
+
+// The space of the thread's last file, lent to its next one: making it anew costs more than
+// reading a small file. A file read while another is being read gets one of its own.
+class LentReadingSpace {
+ public:
+  LentReadingSpace()
+      : space(kept ? std::move(kept) : std::unique_ptr<ReadingSpace>(new ReadingSpace)) {}
+  ~LentReadingSpace() { kept = std::move(space); }
+  LentReadingSpace(const LentReadingSpace&) = delete;
+  LentReadingSpace& operator=(const LentReadingSpace&) = delete;
+
+  ReadingSpace* operator->() const { return space.get(); }
+
+ private:
+  static thread_local std::unique_ptr<ReadingSpace> kept;
+  std::unique_ptr<ReadingSpace> space;
+};
+
+thread_local std::unique_ptr<ReadingSpace> LentReadingSpace::kept;
+
 }  // namespace
 
 int ReadQuestionFile(int file, QuestionSink& sink) {
@@ -48,18 +75,18 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
     lineOpen = false;
   };
   try {
-    // Not zeroed: only the bytes a read puts in are looked at.
-    const std::unique_ptr<char[]> buffer(new char[TextBlockMarks::kMaxLength]);
-    const std::unique_ptr<TextBlockMarks> marks(new TextBlockMarks);
+    const LentReadingSpace space;
+    char* const buffer = space->block.get();
+    TextBlockMarks* const marks = space->marks.get();
     bool endOfText = false;
     while (!endOfText) {
-      const ssize_t got = read(file, buffer.get(), TextBlockMarks::kMaxLength);
+      const ssize_t got = read(file, buffer, TextBlockMarks::kMaxLength);
       if (got < 0) {
         if (errno == EINTR) continue;
         return errno;
       }
       if (got == 0) break;
-      const char* const text = buffer.get();
+      const char* const text = buffer;
       const std::size_t size = static_cast<std::size_t>(got);
       marks->Mark(std::string_view(text, size));
       // The first line mark and the first quote at or after at.
