@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -103,7 +102,7 @@ void LoadFromMemory(std::string_view bytes, RunTexts& texts) {
   texts.loaded.clear();
   texts.starts.clear();
   Require(ReadQuestionFile(FileInMemory(bytes), [&texts](const QuestionFields& question, std::size_t) {
-            TheQuestionList().AppendQuestion(std::make_unique<TQVREDataObj>(question));
+            TheQuestionList().AppendQuestion(question);
             AddLoadedLine(question, texts);
           }) == 0,
           "a file in memory reads");
