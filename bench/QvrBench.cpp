@@ -17,6 +17,9 @@
 namespace {
 
 constexpr std::size_t kQuestionCount = 1000000;
+// Each is run this many times and taken at its median, so that a run slowed by the machine's
+// other work does not decide a ratio.
+constexpr int kRuns = 15;
 
 // The sample bank repeated to a million questions in the run's scratch folder.
 struct BenchFiles {
@@ -56,24 +59,41 @@ void LoadQuestions(benchmark::State& state) {
   if (TheQuestionList().QuestionCount() != kQuestionCount) state.SkipWithError("short load");
   TheQuestionList().ClearQuestions();
 }
-BENCHMARK(LoadQuestions)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(LoadQuestions)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
 
 void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrCheck)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(QvrCheck)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
 
 void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrExport)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(QvrExport)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
 
 // The same into a file, written whole and synced before it takes its name.
 void QvrExportToFile(benchmark::State& state) {
   RunQvr(state, "export " + Files().input + " -o " + Files().output);
 }
-BENCHMARK(QvrExportToFile)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(QvrExportToFile)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
 
 void QvrExportJson(benchmark::State& state) {
   RunQvr(state, "export --format json " + Files().input + " >/dev/null");
 }
-BENCHMARK(QvrExportJson)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(QvrExportJson)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
+
+// What a quiz master could reach for instead: Python's csv module reading the same file.
+void PythonCsvRead(benchmark::State& state) {
+  const std::string command =
+      "python3 -c 'import csv, sys; sum(1 for _ in csv.reader(open(sys.argv[1], "
+      "encoding=\"cp1252\", newline=\"\")))' " + Files().input;
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("python3 failed");
+  }
+}
+BENCHMARK(PythonCsvRead)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
 
 }  // namespace
 
@@ -82,5 +102,7 @@ int main(int argc, char** argv) {
                        {{"QvrCheck", "LoadQuestions"},
                         {"QvrExport", "LoadQuestions"},
                         {"QvrExportToFile", "LoadQuestions"},
-                        {"QvrExportJson", "LoadQuestions"}});
+                        {"QvrExportJson", "LoadQuestions"},
+                        {"PythonCsvRead", "QvrCheck"},
+                        {"PythonCsvRead", "QvrExport"}});
 }

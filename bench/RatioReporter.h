@@ -1,13 +1,15 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-// The console report, followed by the ratio of each named pair of benchmarks of the run.
+// The console report, followed by the ratio of each named pair of benchmarks of the run; a
+// benchmark run in repetitions counts by its median.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
@@ -19,6 +21,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::vector<std::pair<std::string, std::string>> pairs;
   std::map<std::string, double> seconds;
+  std::set<std::string> repeated;
 };
 
 // Runs every benchmark with a RatioReporter for pairs; the body of main().
