@@ -22,8 +22,7 @@ class ScratchDir {
   std::filesystem::path path;
 };
 
-}  // namespace
-
+// One line of the bank.
 std::string BenchQuestionLine(int n) {
   const std::string padding(static_cast<std::size_t>(n * 7 % 60), 'x');
   return "\"C" + std::to_string(n % 68 + 1) + "\",\"" + std::to_string(n % 4 + 1) + "\",\"" +
@@ -32,6 +31,8 @@ std::string BenchQuestionLine(int n) {
          " about the text " + padding + "?\",\"First answer\",\"Second answer " +
          padding.substr(0, 10) + "\",\"Third\",\"Fourth answer\"\r\n";
 }
+
+}  // namespace
 
 const std::filesystem::path& BenchScratchDir() {
   static const ScratchDir dir;

@@ -3,11 +3,9 @@
 #include <filesystem>
 #include <string>
 
-// One line of a season's bank, CR LF ended: every field filled, the texts of varying length.
-std::string BenchQuestionLine(int n);
-
-// The path of a question file of count such lines, written once per run into a scratch
-// directory that is removed at exit.
+// The path of a question file of count lines of a season's bank, CR LF ended, every field
+// filled, the texts of varying length; written once per run into a scratch directory that is
+// removed at exit.
 const std::string& BenchQuestionFile(int count);
 
 // The scratch directory of this run, removed at exit.

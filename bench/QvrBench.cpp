@@ -41,6 +41,12 @@ const BenchFiles& Files() {
   return files;
 }
 
+// One run a repetition, kRuns of them, reported by their median in wall time.
+void TakenAtMedian(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)
+      ->ReportAggregatesOnly(true)->UseRealTime();
+}
+
 void RunQvr(benchmark::State& state, const std::string& arguments) {
   const std::string command = std::string(QVR_PROGRAM) + " " + arguments;
   for (auto _ : state) {
@@ -63,25 +69,21 @@ BENCHMARK(LoadQuestions)
     ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
 
 void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrCheck)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(QvrCheck)->Apply(TakenAtMedian);
 
 void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrExport)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(QvrExport)->Apply(TakenAtMedian);
 
 // The same into a file, written whole and synced before it takes its name.
 void QvrExportToFile(benchmark::State& state) {
   RunQvr(state, "export " + Files().input + " -o " + Files().output);
 }
-BENCHMARK(QvrExportToFile)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(QvrExportToFile)->Apply(TakenAtMedian);
 
 void QvrExportJson(benchmark::State& state) {
   RunQvr(state, "export --format json " + Files().input + " >/dev/null");
 }
-BENCHMARK(QvrExportJson)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(QvrExportJson)->Apply(TakenAtMedian);
 
 // What a quiz master could reach for instead: Python's csv module reading the same file.
 void PythonCsvRead(benchmark::State& state) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <strings.h>
 #include <unistd.h>
 
 #include "cli/Complaint.h"
@@ -72,16 +71,6 @@ class ColumnPlaces {
   }
 
  private:
-  static std::optional<std::size_t> ColumnNamed(std::string_view name) {
-    for (std::size_t column = 0; column < kColumnCount; ++column) {
-      const std::string_view known = kColumnNames[column];
-      if (name.size() == known.size() && strncasecmp(name.data(), known.data(), name.size()) == 0) {
-        return column;
-      }
-    }
-    return std::nullopt;
-  }
-
   std::array<std::optional<std::size_t>, kColumnCount> places{};
   std::size_t count = 0;
 };
@@ -90,7 +79,6 @@ class ColumnPlaces {
 struct ImportResult {
   QuestionList questions;  // written as the editor's save writes them
   std::size_t rows = 0;
-  std::size_t written = 0;
   std::size_t deleted = 0;
   std::size_t faulty = 0;
   bool headerRead = false;
@@ -141,7 +129,6 @@ ExitStatus RunImport(const ImportOptions& options) {
       ++result.deleted;  // Save leaves a deleted question out of the file
     } else {
       result.questions.AppendQuestion(saved);
-      ++result.written;
     }
   }, stoppedAt);
   if (!stopped.empty()) fault(stoppedAt, stopped);
@@ -162,7 +149,7 @@ ExitStatus RunImport(const ImportOptions& options) {
     ComplainAboutFile(options.output, out.Error());
     return ExitStatus::BadUsage;
   }
-  std::cout << ", " << result.written << " written to " << options.output;
+  std::cout << ", " << result.questions.QuestionCount() << " written to " << options.output;
   if (result.deleted > 0) std::cout << ", " << result.deleted << " deleted left out";
   if (result.faulty > 0) std::cout << ", " << result.faulty << " faulty left out";
   std::cout << '\n';

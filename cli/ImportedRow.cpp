@@ -76,6 +76,13 @@ int BookNumberOf(std::string_view abbreviation) {
 
 }  // namespace
 
+std::optional<std::size_t> ColumnNamed(std::string_view name) {
+  for (std::size_t column = 0; column < kColumnCount; ++column) {
+    if (SameLetters(name, kColumnNames[column])) return column;
+  }
+  return std::nullopt;
+}
+
 std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, QuestionFields& record) {
   const auto value = [&row](Column column) -> std::string_view { return row[ColumnIndex(column)]; };
   record = QuestionFields{};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/QuestionColumns.h"
 #include "questions/QuestionFields.h"
@@ -12,3 +15,6 @@ enum class TextEncoding { Utf8, Windows1252 };
 // text when every value fits, else what is wrong with the first that does not; nothing is
 // cut. The field rules are left to the caller.
 std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, QuestionFields& record);
+
+// The column a header names, case ignored.
+std::optional<std::size_t> ColumnNamed(std::string_view name);

@@ -1,11 +1,9 @@
 #include "cli/QuestionTally.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <locale>
 
 #include "cli/Windows1252Utf8.h"
-#include "editing/QuestionButtons.h"
 
 namespace {
 
@@ -48,8 +46,6 @@ std::size_t SlotOf(const std::array<char, N>& values, const char* field) {
 
 }  // namespace
 
-QuestionTally::QuestionTally() = default;
-
 void QuestionTally::Add(const QuestionFields& question, std::size_t line) {
   ++questions;
   if (question.deleted == kDeletedMark) ++deleted;
@@ -73,13 +69,10 @@ void QuestionTally::Add(const QuestionFields& question, std::size_t line) {
 }
 
 std::vector<QuestionTally::Duplicate> QuestionTally::Duplicates() const {
-  std::vector<const Seen*> twice;
-  for (const auto& [text, seen] : texts) {
-    if (seen.lines.size() > 1) twice.push_back(&seen);
-  }
-  std::sort(twice.begin(), twice.end(),
-            [](const Seen* a, const Seen* b) { return a->lines.front() < b->lines.front(); });
   std::vector<Duplicate> duplicates;
-  for (const Seen* seen : twice) duplicates.push_back({seen->question, seen->lines});
+  for (const auto& [text, seen] : texts) {
+    if (seen.lines.size() > 1) duplicates.push_back(seen);
+  }
+  std::ranges::sort(duplicates, {}, [](const Duplicate& d) { return d.lines.front(); });
   return duplicates;
 }

@@ -13,8 +13,6 @@
 // The counts of a bank, question by question.
 class QuestionTally {
  public:
-  QuestionTally();
-
   void Add(const QuestionFields& question, std::size_t line);
 
   // Questions whose texts are the same once case and runs of blanks are folded; empty
@@ -36,10 +34,6 @@ class QuestionTally {
   std::vector<Duplicate> Duplicates() const;
 
  private:
-  struct Seen {
-    std::string question;  // the first one's text
-    std::vector<std::size_t> lines;
-  };
-  std::map<std::wstring, Seen> texts;  // by folded text
+  std::map<std::wstring, Duplicate> texts;  // by folded text, each seen once or more
   std::wstring folded;
 };

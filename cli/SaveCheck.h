@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "editing/FieldRule.h"
 #include "editing/QuestionFieldRules.h"
 #include "questions/QuestionFields.h"
