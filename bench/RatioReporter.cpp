@@ -5,13 +5,10 @@
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    const std::string& name = run.run_name.function_name;
-    // A benchmark run in repetitions is taken at its median.
-    if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-      seconds[name] = run.GetAdjustedRealTime();
-      repeated.insert(name);
-    } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !repeated.contains(name)) {
-      seconds[name] = run.GetAdjustedRealTime();
+    // A benchmark run in repetitions is taken at its median, which comes after its runs.
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (median || (run.run_type == Run::RT_Iteration && run.iterations > 0)) {
+      seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
   }
 }

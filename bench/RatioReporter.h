@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::vector<std::pair<std::string, std::string>> pairs;
   std::map<std::string, double> seconds;
-  std::set<std::string> repeated;
 };
 
 // Runs every benchmark with a RatioReporter for pairs; the body of main().
