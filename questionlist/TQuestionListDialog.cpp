@@ -127,9 +127,8 @@ void TQuestionListDialog::HandleDelete() {
       ShowMessageBox(this, kAlreadyDeleted, kDeleteErrorTitle, MB_OK | MB_ICONQUESTION);
       return;
     }
-    const std::string numberText(parts.numberText);
-    const std::string questionText(parts.questionText);
-    const std::string confirm = Utf8FromWindows1252(numberText + " - " + questionText);
+    const std::string confirm =
+        Utf8FromWindows1252(std::string(parts.numberText).append(" - ").append(parts.questionText));
     if (ShowMessageBox(this, confirm, kConfirmDeleteTitle, MB_YESNO | MB_ICONQUESTION) != IDYES) {
       return;
     }

@@ -56,6 +56,9 @@ std::optional<std::vector<std::string>> PdfPages(const fs::path& pdf) {
   return pages;
 }
 
+namespace {
+
+// The count of dark pixels on each page of a PDF drawn at low resolution, or nothing.
 std::optional<std::vector<std::size_t>> PdfInkPerPage(const fs::path& pdf) {
   const fs::path pages = fs::path(pdf).concat(".pages");
   fs::create_directory(pages);
@@ -79,6 +82,8 @@ std::optional<std::vector<std::size_t>> PdfInkPerPage(const fs::path& pdf) {
   fs::remove_all(pages, ignored);
   return ink;
 }
+
+}  // namespace
 
 void ExpectPdfMatches(const fs::path& pdf, const RecordingPrintDevice& expected) {
   const auto pages = PdfPages(pdf);

@@ -21,5 +21,3 @@ std::optional<std::vector<std::string>> PdfPages(const std::filesystem::path& pd
 // the PDF's text cannot be read back (a renderer that loses the font's character map), checks
 // instead that it has the recorded pages, each with ink where text was recorded.
 void ExpectPdfMatches(const std::filesystem::path& pdf, const RecordingPrintDevice& expected);
-// The count of dark pixels on each page of a PDF drawn at low resolution, or nothing.
-std::optional<std::vector<std::size_t>> PdfInkPerPage(const std::filesystem::path& pdf);
