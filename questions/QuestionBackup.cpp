@@ -22,13 +22,6 @@ int RenameFailed(TWindow* owner, std::string_view text, int error, const std::st
   return error;
 }
 
-bool SameFile(const std::string& first, const std::string& second) {
-  struct stat a {};
-  struct stat b {};
-  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
-         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 }  // namespace
 
 std::string BackupPathOf(std::string_view path) {
@@ -81,7 +74,11 @@ int SaveWithBackup(TWindow* owner) {
     return 0;
   }
   // A file that is its own backup (a backup opened and saved) is simply replaced.
-  if (path == backupPath || SameFile(path, backupPath)) return WriteQuestionFile(path, owner);
+  struct stat backup {};
+  if (::stat(backupPath.c_str(), &backup) == 0 && backup.st_dev == current.st_dev &&
+      backup.st_ino == current.st_ino) {
+    return WriteQuestionFile(path, owner);
+  }
 
   ReplacementFile newVersion(path);
   if (!newVersion.IsOpen()) {

@@ -76,17 +76,16 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
   };
   try {
     const LentReadingSpace space;
-    char* const buffer = space->block.get();
+    char* const text = space->block.get();
     TextBlockMarks* const marks = space->marks.get();
     bool endOfText = false;
     while (!endOfText) {
-      const ssize_t got = read(file, buffer, TextBlockMarks::kMaxLength);
+      const ssize_t got = read(file, text, TextBlockMarks::kMaxLength);
       if (got < 0) {
         if (errno == EINTR) continue;
         return errno;
       }
       if (got == 0) break;
-      const char* const text = buffer;
       const std::size_t size = static_cast<std::size_t>(got);
       marks->Mark(std::string_view(text, size));
       // The first line mark and the first quote at or after at.

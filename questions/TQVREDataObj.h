@@ -12,7 +12,6 @@ inline constexpr ContainerElement::ClassId kQVREDataObjClassId = 256;
 // QuestionFields value through Fields().
 class TQVREDataObj : public ContainerElement, public QuestionFields {
  public:
-  TQVREDataObj() = default;  // every field empty
   explicit TQVREDataObj(const QuestionFields& fields);
   explicit TQVREDataObj(UnsetFields unset) : QuestionFields(unset) {}  // fields hold anything
 
