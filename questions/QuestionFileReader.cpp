@@ -1,6 +1,7 @@
 #include "questions/QuestionFileReader.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -35,11 +36,19 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
   return fed;
 }
 
+// The position of the first line feed, carriage return or Ctrl-Z of block at or after from, or
+// the block's length.
+std::size_t NextLineMark(std::string_view block, std::size_t from) {
+  const std::size_t mark = block.find_first_of(std::string_view("\n\r\x1a", 3), from);
+  return mark == std::string_view::npos ? block.size() : mark;
+}
+
 // A block of the file and its marks, each in an allocation of its own (side by side in one,
-// they made reading half again as slow). Not zeroed: only the bytes a read puts in are
-// looked at.
+// they made reading half again as slow).
+constexpr std::size_t kBlockSpare = 64;
 struct ReadingSpace {
-  std::unique_ptr<char[]> block{new char[TextBlockMarks::kMaxLength]};
+  // Zeroed once, with room for the bytes that the line parser may look at past the text.
+  std::unique_ptr<char[]> block{new char[TextBlockMarks::kMaxLength + kBlockSpare]()};
   std::unique_ptr<TextBlockMarks> marks{new TextBlockMarks};
 };
 
@@ -87,41 +96,50 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
       }
       if (got == 0) break;
       const std::size_t size = static_cast<std::size_t>(got);
-      marks->Mark(std::string_view(text, size));
-      // The first line mark and the first quote at or after at.
-      const std::uint32_t* lineMark = marks->LineMarks();
-      const std::uint32_t* quote = marks->Quotes();
+      const std::string_view block(text, size);
+      // Quotes are paired from the first line that starts in the block.
+      marks->Mark(block, lineOpen ? std::min(block.find(kLineFeed), size - 1) + 1 : 0);
+      const std::uint32_t* closing = marks->ClosingQuotes();
       std::size_t at = 0;
       while (at < size && !endOfText) {
-        const std::size_t mark = *lineMark;
+        std::size_t mark = 0;
         if (!lineOpen) {
-          // A line whole in this block, ended by a line feed or CR LF, is read in one pass.
+          if (const std::size_t next = ParseWellFormedLine(*marks, closing, at, sink.Slot())) {
+            sink.Take(++line);
+            at = next;
+            continue;
+          }
+          // Any other line whole in this block, ended by a line feed or CR LF, is read from
+          // its bytes.
+          mark = NextLineMark(block, at);
           const bool crLf = mark + 1 < size && text[mark] == kCarriageReturn &&
                             text[mark + 1] == kLineFeed;
           if (crLf || (mark < size && text[mark] == kLineFeed)) {
-            ParseMarkedLine(*marks, quote, at, mark, sink.Slot());
+            QuestionFields& slot = sink.Slot();
+            slot = QuestionFields();
+            ParseQuestionLine(block.substr(at, mark - at), slot);
             sink.Take(++line);
             at = mark + (crLf ? 2 : 1);
-            lineMark += crLf ? 2 : 1;
             continue;
           }
           // The reader leaves bytes behind each field's end as they were: they start zero.
           QuestionFields& slot = sink.Slot();
           slot = QuestionFields();
           reader.emplace(slot);
+        } else {
+          mark = NextLineMark(block, at);
         }
         // The reader takes the rest of the line, up to its line feed, a Ctrl-Z or the end of
         // the block.
         std::size_t stop = mark;
-        while (stop < size && text[stop] == kCarriageReturn) stop = *++lineMark;
-        if (FeedTextMode(*reader, std::string_view(text + at, stop - at))) lineOpen = true;
+        while (stop < size && text[stop] == kCarriageReturn) stop = NextLineMark(block, stop + 1);
+        if (FeedTextMode(*reader, block.substr(at, stop - at))) lineOpen = true;
         if (stop == size) break;
         if (text[stop] == kEndOfText) {
           endOfText = true;
         } else {
           endLine();
           at = stop + 1;
-          ++lineMark;
         }
       }
     }

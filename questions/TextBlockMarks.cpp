@@ -11,14 +11,13 @@
 namespace {
 
 constexpr char kQuote = '"';
-constexpr char kLineFeed = '\n';
-constexpr char kCarriageReturn = '\r';
-constexpr char kEndOfText = '\x1a';
-constexpr std::size_t kChunk = 64;
+// Line feeds, carriage returns and Ctrl-Zs are among the bytes below this one.
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr std::size_t kChunk = TextBlockMarks::kChunk;
 
 struct ChunkBits {
   std::uint64_t quotes;
-  std::uint64_t lineMarks;
+  std::uint64_t controls;
 };
 
 // Appends base plus the position of each set bit of bits to out, in order. They are written
@@ -32,42 +31,80 @@ template <int Group>
   do {
 #pragma GCC unroll 16
     for (int n = 0; n < Group; ++n) {
-      next[n] = base + static_cast<std::uint32_t>(std::countr_zero(bits));
+      std::uint32_t position = base + static_cast<std::uint32_t>(std::countr_zero(bits));
+      // Opaque, or the compiler branches out of the group at the last bit, or gathers the
+      // positions in vector registers.
+      asm("" : "+r"(position));
+      next[n] = position;
       bits &= bits - 1;
+      asm("" : "+r"(bits));
     }
     next += Group;
   } while (bits != 0);
   return out + set;
 }
 
-// Marks chunks of 64 bytes by markChunk and lists the positions of their marks.
-template <typename MarkChunk>
-[[gnu::always_inline]] inline void ListChunks(const char* text, std::size_t chunks,
-                                              std::uint32_t base, MarkLists& lists,
-                                              MarkChunk markChunk) {
-  std::uint32_t* quotes = lists.quotes;
-  std::uint32_t* lineMarks = lists.lineMarks;
-  for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
-    const ChunkBits bits = markChunk(text + chunk * kChunk);
-    const auto at = static_cast<std::uint32_t>(base + chunk * kChunk);
-    // A line of question fields has eighteen quotes and ends in two line marks.
-    quotes = ListBits<16>(bits.quotes, at, quotes);
-    lineMarks = ListBits<4>(bits.lineMarks, at, lineMarks);
-  }
-  lists = {quotes, lineMarks};
+// Each bit set from its own up to the highest: a bit is set where an odd number of bits
+// stand at or below it.
+inline std::uint64_t PrefixParity(std::uint64_t bits) {
+  for (int shift = 1; shift < 64; shift *= 2) bits ^= bits << shift;
+  return bits;
 }
 
-void ListPlain(const char* text, std::size_t chunks, std::uint32_t base, MarkLists& lists) {
-  ListChunks(text, chunks, base, lists, [](const char* bytes) {
+// Marks chunks of 64 bytes by markChunk, pairs their quotes by prefixParity, lists the
+// closing ones and records the line marks and the breaks.
+template <typename MarkChunk, typename PrefixParityOf>
+[[gnu::always_inline]] inline void ListChunks(const char* text, std::size_t chunks,
+                                              std::uint32_t base, MarkState& state,
+                                              MarkChunk markChunk, PrefixParityOf prefixParity) {
+  MarkState s = state;
+  const std::size_t first = base / kChunk;
+  ChunkBits bits = chunks != 0 ? markChunk(text) : ChunkBits{0, 0};
+  for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+    // The next chunk's quotes tell whether a closing quote at the end of this one breaks.
+    const ChunkBits next =
+        chunk + 1 < chunks ? markChunk(text + (chunk + 1) * kChunk) : ChunkBits{s.followingQuotes, 0};
+    const auto at = static_cast<std::uint32_t>(base + chunk * kChunk);
+    // Quotes before pairedFrom stand outside the pairs.
+    const std::uint64_t quotes =
+        at >= s.pairedFrom ? bits.quotes
+        : s.pairedFrom - at < kChunk ? bits.quotes & ~std::uint64_t{0} << (s.pairedFrom - at)
+                                     : 0;
+    const std::uint64_t open = prefixParity(quotes) ^ s.quoteOpen;
+    s.quoteOpen = static_cast<std::uint64_t>(static_cast<std::int64_t>(open) >> 63);
+    const std::uint64_t closing = quotes & ~open;
+    const std::uint64_t quoteNext = bits.quotes >> 1 | next.quotes << 63;
+    const std::uint64_t quoteAfterNext = bits.quotes >> 2 | next.quotes << 62;
+    const std::uint64_t broken = closing & ~(quoteAfterNext & ~quoteNext);
+    const std::uint64_t breaks = bits.controls | broken << 1 | s.breakCarry;
+    s.breakCarry = broken >> 63;
+    // A line of question fields has nine closing quotes.
+    s.closingQuotes = ListBits<8>(closing, at, s.closingQuotes);
+    s.breakBits[first + chunk] = breaks;
+    s.breakEndBefore[first + chunk] = s.breakEnd;
+    if (breaks != 0) s.breakEnd = at + kChunk - static_cast<std::uint32_t>(std::countl_zero(breaks));
+    bits = next;
+  }
+  state = s;
+}
+
+// The quotes of a chunk, a bit per byte.
+std::uint64_t QuoteBitsOf(const char* bytes) {
+  std::uint64_t quotes = 0;
+  for (std::size_t at = 0; at < kChunk; ++at) quotes |= std::uint64_t{bytes[at] == kQuote} << at;
+  return quotes;
+}
+
+void ListPlain(const char* text, std::size_t chunks, std::uint32_t base, MarkState& state) {
+  ListChunks(text, chunks, base, state, [](const char* bytes) {
     ChunkBits bits{0, 0};
     for (std::size_t at = 0; at < kChunk; ++at) {
       const char c = bytes[at];
       bits.quotes |= std::uint64_t{c == kQuote} << at;
-      bits.lineMarks |= std::uint64_t{c == kLineFeed || c == kCarriageReturn || c == kEndOfText}
-                        << at;
+      bits.controls |= std::uint64_t{static_cast<unsigned char>(c) < kFirstPrintable} << at;
     }
     return bits;
-  });
+  }, PrefixParity);
 }
 
 #if defined(__x86_64__)
@@ -75,41 +112,53 @@ inline std::uint64_t BitsOf(__m128i bytes, char c) {
   return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
 }
 
-void ListSse2(const char* text, std::size_t chunks, std::uint32_t base, MarkLists& lists) {
-  ListChunks(text, chunks, base, lists, [](const char* bytes) {
+// The bytes below kFirstPrintable: those whose maximum with the last of them is that one.
+inline std::uint64_t ControlBitsOf(__m128i bytes) {
+  const __m128i lastControl = _mm_set1_epi8(kFirstPrintable - 1);
+  return static_cast<std::uint16_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl)));
+}
+
+void ListSse2(const char* text, std::size_t chunks, std::uint32_t base, MarkState& state) {
+  ListChunks(text, chunks, base, state, [](const char* bytes) {
     ChunkBits bits{0, 0};
     for (std::size_t part = 0; part < kChunk / 16; ++part) {
       const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + part * 16));
       bits.quotes |= BitsOf(sixteen, kQuote) << (part * 16);
-      bits.lineMarks |= (BitsOf(sixteen, kLineFeed) | BitsOf(sixteen, kCarriageReturn) |
-                         BitsOf(sixteen, kEndOfText))
-                        << (part * 16);
+      bits.controls |= ControlBitsOf(sixteen) << (part * 16);
     }
     return bits;
-  });
+  }, PrefixParity);
 }
 
-#define QVR_AVX2 __attribute__((target("avx2,bmi,popcnt")))
+#define QVR_AVX2 __attribute__((target("avx2,bmi,lzcnt,popcnt,pclmul")))
 
 QVR_AVX2 inline std::uint64_t BitsOf(__m256i bytes, char c) {
   return static_cast<std::uint32_t>(
       _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c))));
 }
 
-QVR_AVX2 inline ChunkBits MarkChunkAvx2(const char* bytes) {
-  ChunkBits bits{0, 0};
-  for (std::size_t half = 0; half < 2; ++half) {
-    const __m256i thirtyTwo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + half * 32));
-    bits.quotes |= BitsOf(thirtyTwo, kQuote) << (half * 32);
-    bits.lineMarks |= (BitsOf(thirtyTwo, kLineFeed) | BitsOf(thirtyTwo, kCarriageReturn) |
-                       BitsOf(thirtyTwo, kEndOfText))
-                      << (half * 32);
-  }
-  return bits;
+QVR_AVX2 inline std::uint64_t ControlBitsOf(__m256i bytes) {
+  const __m256i lastControl = _mm256_set1_epi8(kFirstPrintable - 1);
+  return static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(bytes, lastControl), lastControl)));
 }
 
-QVR_AVX2 void ListAvx2(const char* text, std::size_t chunks, std::uint32_t base, MarkLists& lists) {
-  ListChunks(text, chunks, base, lists, MarkChunkAvx2);
+QVR_AVX2 inline ChunkBits MarkChunkAvx2(const char* bytes) {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
+  return {BitsOf(low, kQuote) | BitsOf(high, kQuote) << 32,
+          ControlBitsOf(low) | ControlBitsOf(high) << 32};
+}
+
+// The prefix parity as a carry-less product with all ones.
+QVR_AVX2 inline std::uint64_t PrefixParityClmul(std::uint64_t bits) {
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(
+      _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(bits)), _mm_set1_epi8(-1), 0)));
+}
+
+QVR_AVX2 void ListAvx2(const char* text, std::size_t chunks, std::uint32_t base, MarkState& state) {
+  ListChunks(text, chunks, base, state, MarkChunkAvx2, PrefixParityClmul);
 }
 #endif
 
@@ -125,27 +174,36 @@ ChunkListers AvailableChunkListers() {
 #if defined(__x86_64__)
   available.listers[available.count++] = ListSse2;
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-      __builtin_cpu_supports("popcnt")) {
+      __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("popcnt") &&
+      __builtin_cpu_supports("pclmul")) {
     available.listers[available.count++] = ListAvx2;
   }
 #endif
   return available;
 }
 
-void TextBlockMarks::Mark(std::string_view marked, ChunkLister lister) {
+void TextBlockMarks::Mark(std::string_view marked, std::size_t pairedFrom, ChunkLister lister) {
   static const ChunkLister fastest = FastestLister();
   if (lister == nullptr) lister = fastest;
   text = marked;
-  MarkLists lists{quotes.data(), lineMarks.data()};
   const std::size_t whole = text.size() / kChunk;
-  lister(text.data(), whole, 0, lists);
-  if (const std::size_t rest = text.size() % kChunk; rest != 0) {
-    // The last bytes marked from a copy, so that no byte past the text is read.
-    char padded[kChunk] = {};
-    std::memcpy(padded, text.data() + whole * kChunk, rest);
-    lister(padded, 1, static_cast<std::uint32_t>(whole * kChunk), lists);
+  const std::size_t rest = text.size() % kChunk;
+  // The last bytes are marked from a copy, so that no byte past the text is read; blanks
+  // stand for the bytes after them, which are neither quotes nor breaks.
+  char padded[kChunk];
+  std::fill_n(padded, kChunk, ' ');
+  std::memcpy(padded, text.data() + whole * kChunk, rest);
+  MarkState state{closingQuotes.data(), breakBits.data(),
+                  breakEndBefore.data(), 0, 0, 0, rest != 0 ? QuoteBitsOf(padded) : 0,
+                  static_cast<std::uint32_t>(pairedFrom)};
+  lister(text.data(), whole, 0, state);
+  if (rest != 0) {
+    state.followingQuotes = 0;
+    lister(padded, 1, static_cast<std::uint32_t>(whole * kChunk), state);
+  } else {
+    // The end of a text of whole chunks stands at the start of one more.
+    breakBits[whole] = state.breakCarry;
+    breakEndBefore[whole] = state.breakEnd;
   }
-  const auto end = static_cast<std::uint32_t>(text.size());
-  std::fill_n(lists.quotes, kEndRepeats, end);
-  std::fill_n(lists.lineMarks, kEndRepeats, end);
+  std::fill_n(state.closingQuotes, kEndRepeats, static_cast<std::uint32_t>(text.size()));
 }

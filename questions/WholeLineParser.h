@@ -6,11 +6,13 @@
 #include "questions/QuestionFields.h"
 #include "questions/TextBlockMarks.h"
 
-// Reads the question line of the marked text that starts at begin and ends before end (its
-// line feed, or the carriage return before it), by the same positions as
-// QuestionLineReader, writing every byte of fields. The line holds no line feed, carriage
-// return or Ctrl-Z. quote points
-// into marks.Quotes(), at or before the line's first quote; it is moved on to a quote of
-// the line or after it, so that the lines of a block are read with one walk of its quotes.
-void ParseMarkedLine(const TextBlockMarks& marks, const std::uint32_t*& quote, std::size_t begin,
-                     std::size_t end, QuestionFields& fields);
+// Reads the question line of the marked text that starts at begin when it is well formed:
+// each of its nine fields stands between an opening and a closing quote, one character
+// stands between a closing quote and the next opening one, and the last closing quote ends
+// the line, followed by its line feed or CR LF. Such a line is read by the same positions as
+// QuestionLineReader reads it, and every byte of fields is written. closing points into
+// marks.ClosingQuotes(), at or before the line's first closing quote; it is moved on to the
+// first one at or after begin, and past the line's when the line is read. Gives the position
+// after the line's line feed, or 0 when the line is not well formed and fields are untouched.
+std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t*& closing,
+                                std::size_t begin, QuestionFields& fields);

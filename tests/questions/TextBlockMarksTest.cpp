@@ -11,34 +11,51 @@
 
 namespace {
 
-// The positions of every byte of text that is one of bytes, then the text's length as often
-// as the marks repeat it.
-std::vector<std::uint32_t> PositionsOf(const std::string& text, std::string_view bytes) {
-  std::vector<std::uint32_t> positions;
+// What the marks of text say, worked out byte by byte.
+struct ExpectedMarks {
+  std::vector<std::uint32_t> closingQuotes;  // then the text's length, as often as listed
+  std::vector<std::uint32_t> breakEndUpTo;   // for each position up to the text's length
+};
+
+ExpectedMarks MarksOf(const std::string& text, std::size_t pairedFrom) {
+  const auto quoteAt = [&](std::size_t at) { return at < text.size() && text[at] == '"'; };
+  std::vector<bool> breaks(text.size() + 1);
+  ExpectedMarks expected;
+  bool open = false;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (bytes.find(text[at]) != std::string_view::npos) positions.push_back(static_cast<std::uint32_t>(at));
+    if (static_cast<unsigned char>(text[at]) < 0x20) breaks[at] = true;
+    if (at < pairedFrom || !quoteAt(at)) continue;
+    open = !open;
+    if (open) continue;
+    expected.closingQuotes.push_back(static_cast<std::uint32_t>(at));
+    if (!quoteAt(at + 2) || quoteAt(at + 1)) breaks[at + 1] = true;
   }
-  positions.insert(positions.end(), TextBlockMarks::kEndRepeats, static_cast<std::uint32_t>(text.size()));
-  return positions;
+  expected.closingQuotes.insert(expected.closingQuotes.end(), TextBlockMarks::kEndRepeats,
+                                static_cast<std::uint32_t>(text.size()));
+  std::uint32_t end = 0;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (breaks[at]) end = static_cast<std::uint32_t>(at + 1);
+    expected.breakEndUpTo.push_back(end);
+  }
+  return expected;
 }
 
-std::vector<std::uint32_t> Listed(const std::uint32_t* positions, std::size_t count) {
-  return std::vector<std::uint32_t>(positions, positions + count);
+void ExpectMarksOf(const TextBlockMarks& marks, const std::string& text, std::size_t pairedFrom) {
+  const ExpectedMarks expected = MarksOf(text, pairedFrom);
+  const std::uint32_t* closing = marks.ClosingQuotes();
+  EXPECT_EQ(std::vector<std::uint32_t>(closing, closing + expected.closingQuotes.size()),
+            expected.closingQuotes);
+  std::vector<std::uint32_t> breakEndUpTo;
+  for (std::size_t at = 0; at <= text.size(); ++at) breakEndUpTo.push_back(marks.BreakEndUpTo(at));
+  EXPECT_EQ(breakEndUpTo, expected.breakEndUpTo);
 }
 
-void ExpectMarksOf(const TextBlockMarks& marks, const std::string& text) {
-  const std::vector<std::uint32_t> quotes = PositionsOf(text, "\"");
-  EXPECT_EQ(Listed(marks.Quotes(), quotes.size()), quotes);
-  const std::vector<std::uint32_t> lineMarks = PositionsOf(text, std::string_view("\n\r\x1a", 3));
-  EXPECT_EQ(Listed(marks.LineMarks(), lineMarks.size()), lineMarks);
-}
-
-// Every lister of this machine finds each kind of mark at every position of a chunk, in
-// texts that end on every byte of one, and reads nothing past the text (which the address
-// sanitizer build would show).
-TEST(TextBlockMarksTest, EveryMarkerFindsEveryMark) {
+// Every lister of this machine pairs the quotes and finds the breaks at every position of a
+// chunk and across chunks, from any position on, in texts that end on every byte of one, and
+// reads nothing past the text (which the address sanitizer build would show).
+TEST(TextBlockMarksTest, EveryListerFindsEveryMark) {
   std::minstd_rand random(7);
-  const std::string kinds = "\"\n\r\x1a" "ab\0\xff";
+  const std::string kinds = "\"\"\",\n\r\x1a" "ab\0\xff\t ";
   std::string text(300, 'x');
   for (char& c : text) c = kinds[random() % kinds.size()];
   const ChunkListers available = AvailableChunkListers();
@@ -48,26 +65,36 @@ TEST(TextBlockMarksTest, EveryMarkerFindsEveryMark) {
       const std::string cut = text.substr(0, length);
       const auto exact = std::make_unique<char[]>(length + 1);  // no byte to spare behind it
       std::copy(cut.begin(), cut.end(), exact.get());
-      marks->Mark(std::string_view(exact.get(), length), available.listers[n]);
-      ExpectMarksOf(*marks, cut);
+      const std::size_t pairedFrom = random() % (length + 1);
+      marks->Mark(std::string_view(exact.get(), length), pairedFrom, available.listers[n]);
+      ExpectMarksOf(*marks, cut, pairedFrom);
     }
   }
 }
 
-// A block of nothing but marks, and one whose marks stand far apart.
-TEST(TextBlockMarksTest, ListsEveryMarkOfAFullBlock) {
+// Blocks of nothing but one mark, one whose marks stand far apart, and lines as the editor
+// writes them.
+TEST(TextBlockMarksTest, MarksAFullBlock) {
   const auto marks = std::make_unique<TextBlockMarks>();
-  for (const char c : {'"', '\n'}) {
-    const std::string full(TextBlockMarks::kMaxLength, c);
-    marks->Mark(full);
-    ExpectMarksOf(*marks, full);
-  }
+  std::vector<std::string> blocks;
+  for (const char c : {'"', '\n'}) blocks.emplace_back(TextBlockMarks::kMaxLength, c);
   std::string sparse(TextBlockMarks::kMaxLength, 'x');
   sparse[3] = '"';
-  sparse[5000] = '\n';
+  sparse[5000] = '"';
+  sparse[5002] = '"';
+  sparse[9000] = '\n';
   sparse[TextBlockMarks::kMaxLength - 1] = '"';
-  marks->Mark(sparse);
-  ExpectMarksOf(*marks, sparse);
+  blocks.push_back(sparse);
+  std::string lines;
+  while (lines.size() < TextBlockMarks::kMaxLength) {
+    lines += "\"C1\",\"2\",\"B\",\"Gen 1:1\",\"Who?\",\"Eve\",\"Adam\",\"Cain\",\"Abel\"\r\n";
+  }
+  lines.resize(TextBlockMarks::kMaxLength);
+  blocks.push_back(lines);
+  for (const std::string& block : blocks) {
+    marks->Mark(block, 1);
+    ExpectMarksOf(*marks, block, 1);
+  }
 }
 
 }  // namespace
