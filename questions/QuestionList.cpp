@@ -23,48 +23,35 @@ void QuestionList::AppendQuestion(std::unique_ptr<TQVREDataObj> record) {
   records.push_back(appended.back().get());
 }
 
-std::byte* QuestionList::NextSlot() {
-  if (blocksInUse == 0 || blocks[blocksInUse - 1].used == kBlockSize) {
-    if (blocksInUse == blocks.size()) {
-      // Left uninitialised: records are built into it.
-      blocks.push_back({std::unique_ptr<BlockStorage>(new BlockStorage)});
-    }
-    ++blocksInUse;
+void QuestionList::StartBlock() {
+  if (blocksInUse == blocks.size()) {
+    // Left uninitialised: records are built into it.
+    blocks.push_back(std::unique_ptr<BlockStorage>(new BlockStorage));
   }
-  const Block& block = blocks[blocksInUse - 1];
-  return block.storage->bytes + block.used * sizeof(TQVREDataObj);
+  nextSlot = blocks[blocksInUse++]->bytes;
+  blockEnd = nextSlot + sizeof(BlockStorage);
 }
 
 TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
+  if (nextSlot == blockEnd) StartBlock();
   // Each byte of the record written once, by the copy.
-  new (NextSlot()) TQVREDataObj(fields);
+  new (nextSlot) TQVREDataObj(fields);
   return AddReservedQuestion();
-}
-
-TQVREDataObj& QuestionList::ReserveQuestion() { return *new (NextSlot()) TQVREDataObj(kUnsetFields); }
-
-TQVREDataObj& QuestionList::AddReservedQuestion() {
-  Block& block = blocks[blocksInUse - 1];
-  TQVREDataObj* const record = std::launder(
-      reinterpret_cast<TQVREDataObj*>(block.storage->bytes + block.used * sizeof(TQVREDataObj)));
-  ++block.used;
-  records.push_back(record);
-  return *record;
 }
 
 void QuestionList::ClearQuestions() {
   records.clear();
   appended.clear();
   for (std::size_t n = 0; n < blocksInUse; ++n) {
-    Block& block = blocks[n];
-    for (std::size_t slot = 0; slot < block.used; ++slot) {
-      TQVREDataObj* record = std::launder(
-          reinterpret_cast<TQVREDataObj*>(block.storage->bytes + slot * sizeof(TQVREDataObj)));
-      record->TQVREDataObj::~TQVREDataObj();  // the record's own type: no virtual call
+    std::byte* const bytes = blocks[n]->bytes;
+    const std::byte* const end = n + 1 < blocksInUse ? bytes + sizeof(BlockStorage) : nextSlot;
+    for (std::byte* slot = bytes; slot != end; slot += sizeof(TQVREDataObj)) {
+      // The record's own type: no virtual call.
+      std::launder(reinterpret_cast<TQVREDataObj*>(slot))->TQVREDataObj::~TQVREDataObj();
     }
-    block.used = 0;
   }
   blocksInUse = 0;
+  nextSlot = blockEnd = nullptr;
 }
 
 void QuestionList::MarkQuestionDeleted(std::size_t n) { QuestionAt(n).deleted = kDeletedMark; }

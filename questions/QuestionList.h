@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "questions/TQVREDataObj.h"
@@ -60,9 +61,17 @@ class QuestionList {
   // A record made in the list's own blocks but not yet in the list, so that it can be filled
   // in place; its fields hold anything until written. Every call before AddReservedQuestion
   // gives the same one.
-  TQVREDataObj& ReserveQuestion();
+  TQVREDataObj& ReserveQuestion() {
+    if (nextSlot == blockEnd) StartBlock();
+    return *new (nextSlot) TQVREDataObj(kUnsetFields);
+  }
   // Appends the record last reserved.
-  TQVREDataObj& AddReservedQuestion();
+  TQVREDataObj& AddReservedQuestion() {
+    TQVREDataObj* const record = std::launder(reinterpret_cast<TQVREDataObj*>(nextSlot));
+    nextSlot += sizeof(TQVREDataObj);
+    records.push_back(record);
+    return *record;
+  }
   void ClearQuestions();
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);
@@ -79,16 +88,15 @@ class QuestionList {
   struct alignas(TQVREDataObj) BlockStorage {
     std::byte bytes[kBlockSize * sizeof(TQVREDataObj)];
   };
-  struct Block {
-    std::unique_ptr<BlockStorage> storage;
-    std::size_t used = 0;  // records constructed at the start of storage
-  };
 
-  // Where the next record is made, a block added when the last one is full.
-  std::byte* NextSlot();
+  // Moves the next slot to the start of the next block, adding one when every block is in use.
+  void StartBlock();
 
   Index records;
-  std::vector<Block> blocks;    // the blocks in use, then emptied ones kept for reuse
+  // The blocks in use, each full but the last, then emptied ones kept for reuse.
+  std::vector<std::unique_ptr<BlockStorage>> blocks;
   std::size_t blocksInUse = 0;
+  std::byte* nextSlot = nullptr;  // where the next record is made, in the last block in use
+  std::byte* blockEnd = nullptr;  // the end of that block
   std::vector<std::unique_ptr<TQVREDataObj>> appended;
 };
