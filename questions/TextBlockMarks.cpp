@@ -52,47 +52,32 @@ inline std::uint64_t PrefixParity(std::uint64_t bits) {
 }
 
 // Marks chunks of 64 bytes by markChunk, pairs their quotes by prefixParity, lists the
-// closing ones and records the line marks and the breaks.
+// closing ones and records the breaks.
 template <typename MarkChunk, typename PrefixParityOf>
 [[gnu::always_inline]] inline void ListChunks(const char* text, std::size_t chunks,
                                               std::uint32_t base, MarkState& state,
                                               MarkChunk markChunk, PrefixParityOf prefixParity) {
   MarkState s = state;
   const std::size_t first = base / kChunk;
-  ChunkBits bits = chunks != 0 ? markChunk(text) : ChunkBits{0, 0};
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
-    // The next chunk's quotes tell whether a closing quote at the end of this one breaks.
-    const ChunkBits next =
-        chunk + 1 < chunks ? markChunk(text + (chunk + 1) * kChunk) : ChunkBits{s.followingQuotes, 0};
+    const ChunkBits bits = markChunk(text + chunk * kChunk);
     const auto at = static_cast<std::uint32_t>(base + chunk * kChunk);
-    // Quotes before pairedFrom stand outside the pairs.
-    const std::uint64_t quotes =
-        at >= s.pairedFrom ? bits.quotes
-        : s.pairedFrom - at < kChunk ? bits.quotes & ~std::uint64_t{0} << (s.pairedFrom - at)
-                                     : 0;
-    const std::uint64_t open = prefixParity(quotes) ^ s.quoteOpen;
+    const std::uint64_t open = prefixParity(bits.quotes) ^ s.quoteOpen;
     s.quoteOpen = static_cast<std::uint64_t>(static_cast<std::int64_t>(open) >> 63);
-    const std::uint64_t closing = quotes & ~open;
-    const std::uint64_t quoteNext = bits.quotes >> 1 | next.quotes << 63;
-    const std::uint64_t quoteAfterNext = bits.quotes >> 2 | next.quotes << 62;
-    const std::uint64_t broken = closing & ~(quoteAfterNext & ~quoteNext);
-    const std::uint64_t breaks = bits.controls | broken << 1 | s.breakCarry;
-    s.breakCarry = broken >> 63;
+    const std::uint64_t closing = bits.quotes & ~open;
+    // Two bytes after each closing quote, and one after the byte before.
+    const std::uint64_t closingTwoBack = closing << 2 | s.closing >> 62;
+    const std::uint64_t quoteBack = bits.quotes << 1 | s.quotes >> 63;
+    const std::uint64_t breaks = bits.controls | (closingTwoBack & (quoteBack | ~bits.quotes));
+    s.closing = closing;
+    s.quotes = bits.quotes;
     // A line of question fields has nine closing quotes.
     s.closingQuotes = ListBits<8>(closing, at, s.closingQuotes);
     s.breakBits[first + chunk] = breaks;
     s.breakEndBefore[first + chunk] = s.breakEnd;
     if (breaks != 0) s.breakEnd = at + kChunk - static_cast<std::uint32_t>(std::countl_zero(breaks));
-    bits = next;
   }
   state = s;
-}
-
-// The quotes of a chunk, a bit per byte.
-std::uint64_t QuoteBitsOf(const char* bytes) {
-  std::uint64_t quotes = 0;
-  for (std::size_t at = 0; at < kChunk; ++at) quotes |= std::uint64_t{bytes[at] == kQuote} << at;
-  return quotes;
 }
 
 void ListPlain(const char* text, std::size_t chunks, std::uint32_t base, MarkState& state) {
@@ -188,21 +173,23 @@ void TextBlockMarks::Mark(std::string_view marked, std::size_t pairedFrom, Chunk
   text = marked;
   const std::size_t whole = text.size() / kChunk;
   const std::size_t rest = text.size() % kChunk;
-  // The last bytes are marked from a copy, so that no byte past the text is read; blanks
-  // stand for the bytes after them, which are neither quotes nor breaks.
-  char padded[kChunk];
-  std::fill_n(padded, kChunk, ' ');
-  std::memcpy(padded, text.data() + whole * kChunk, rest);
-  MarkState state{closingQuotes.data(), breakBits.data(),
-                  breakEndBefore.data(), 0, 0, 0, rest != 0 ? QuoteBitsOf(padded) : 0,
-                  static_cast<std::uint32_t>(pairedFrom)};
+  // The pairs start at the first quote from pairedFrom on: an odd number of quotes before it
+  // leaves a pair open.
+  const bool oddBefore = std::count(text.begin(), text.begin() + pairedFrom, kQuote) % 2 != 0;
+  MarkState state{closingQuotes.data(), breakBits.data(), breakEndBefore.data(), 0,
+                  oddBefore ? ~std::uint64_t{0} : 0, 0, 0};
   lister(text.data(), whole, 0, state);
   if (rest != 0) {
-    state.followingQuotes = 0;
+    // The last bytes are marked from a copy, so that no byte past the text is read; blanks
+    // stand for the bytes after them, which are neither quotes nor breaks.
+    char padded[kChunk];
+    std::fill_n(padded, kChunk, ' ');
+    std::memcpy(padded, text.data() + whole * kChunk, rest);
     lister(padded, 1, static_cast<std::uint32_t>(whole * kChunk), state);
   } else {
-    // The end of a text of whole chunks stands at the start of one more.
-    breakBits[whole] = state.breakCarry;
+    // The end of a text of whole chunks stands at the start of one more: a closing quote two
+    // bytes before it breaks there.
+    breakBits[whole] = state.closing >> 62 & 1;
     breakEndBefore[whole] = state.breakEnd;
   }
   std::fill_n(state.closingQuotes, kEndRepeats, static_cast<std::uint32_t>(text.size()));

@@ -13,9 +13,8 @@ struct MarkState {
   std::uint32_t* breakEndBefore;  // one per chunk
   std::uint32_t breakEnd;         // one past the last break so far, or 0
   std::uint64_t quoteOpen;        // all ones while a quote waits for its closing one
-  std::uint64_t breakCarry;       // a break at the first byte of the next chunk
-  std::uint64_t followingQuotes;  // the quotes of the chunk after the run, a bit per byte
-  std::uint32_t pairedFrom;       // quotes before this position are not paired
+  std::uint64_t closing;          // the closing quotes of the last chunk, a bit per byte
+  std::uint64_t quotes;           // the quotes of the last chunk, a bit per byte
 };
 
 // Marks a run of whole 64-byte chunks of text, the first at position base, as
@@ -35,11 +34,12 @@ ChunkListers AvailableChunkListers();
 // block's bytes, so that the reader of a question file reads each well-formed line from a few
 // positions.
 //
-// The quotes from a given position on are taken in pairs, an opening and a closing one, as a
-// well-formed line's fields stand between them. A break is a control byte (below a blank,
-// as line feeds, carriage returns and Ctrl-Zs are), or the byte after a closing quote that is
-// not followed, one byte later, by the next opening one: a well-formed line holds no break
-// before its last closing quote.
+// Every other quote is a closing one, the second of a pair, counted so that the first quote
+// from a given position on opens a pair, as the first quote of a line opens its first field.
+// A break is a control byte (below a blank, as line feeds, carriage returns and Ctrl-Zs
+// are), or the second byte after a closing quote when no quote stands there or one stands
+// before it: a well-formed line holds no break between its first byte and its last closing
+// quote.
 class TextBlockMarks {
  public:
   static constexpr std::size_t kMaxLength = 64 * 1024;
@@ -48,8 +48,9 @@ class TextBlockMarks {
   // reader may look that far ahead of any position in it.
   static constexpr std::size_t kEndRepeats = 16;
 
-  // Marks text (at most kMaxLength bytes), which must outlive the marks, pairing its quotes
-  // from pairedFrom on; lister chooses the instructions, the fastest by default.
+  // Marks text (at most kMaxLength bytes), which must outlive the marks, with a pair opening
+  // at the first quote from pairedFrom on; lister chooses the instructions, the fastest by
+  // default.
   void Mark(std::string_view text, std::size_t pairedFrom = 0, ChunkLister lister = nullptr);
   std::string_view Text() const { return text; }
 

@@ -32,13 +32,13 @@ std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t
   const std::uint32_t* const c = closing;
   const std::size_t last = c[4 + kAnswerCount];
   // The first closing quote ends the field that the quote at begin opens, and no break
-  // stands before the last one: then each field is followed by the next one's opening
-  // quote, and the line ends at the last closing quote.
+  // stands after begin up to the last one: then each field is followed by the next one's
+  // opening quote, and the line ends at the last closing quote.
   const bool lineFeed = (last + 1 < block.size()) & (text[last + 1] == kLineFeed);
   const bool crLf = (last + 2 < block.size()) & (text[last + 1] == kCarriageReturn) &
                     (text[last + 2] == kLineFeed);
   bool wellFormed = (text[begin] == kQuote) & (c[0] > begin) &
-                    (marks.BreakEndUpTo(last) <= begin) & (lineFeed | crLf);
+                    (marks.BreakEndUpTo(last) <= begin + 1) & (lineFeed | crLf);
   // The fields that start last with the widest copies of the others behind them.
   wellFormed &= (c[3] + kToNextField + kQuestionWidth <= block.size()) &
                 (c[3 + kAnswerCount] + kToNextField + kAnswerTextWidth <= block.size());

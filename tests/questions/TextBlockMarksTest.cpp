@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -19,16 +20,16 @@ struct ExpectedMarks {
 
 ExpectedMarks MarksOf(const std::string& text, std::size_t pairedFrom) {
   const auto quoteAt = [&](std::size_t at) { return at < text.size() && text[at] == '"'; };
-  std::vector<bool> breaks(text.size() + 1);
+  std::vector<bool> breaks(text.size() + 2);
   ExpectedMarks expected;
-  bool open = false;
+  bool open = std::count(text.begin(), text.begin() + pairedFrom, '"') % 2 != 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (static_cast<unsigned char>(text[at]) < 0x20) breaks[at] = true;
-    if (at < pairedFrom || !quoteAt(at)) continue;
+    if (!quoteAt(at)) continue;
     open = !open;
     if (open) continue;
     expected.closingQuotes.push_back(static_cast<std::uint32_t>(at));
-    if (!quoteAt(at + 2) || quoteAt(at + 1)) breaks[at + 1] = true;
+    if (quoteAt(at + 1) || !quoteAt(at + 2)) breaks[at + 2] = true;
   }
   expected.closingQuotes.insert(expected.closingQuotes.end(), TextBlockMarks::kEndRepeats,
                                 static_cast<std::uint32_t>(text.size()));
