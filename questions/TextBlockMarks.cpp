@@ -57,27 +57,37 @@ template <typename MarkChunk, typename PrefixParityOf>
 [[gnu::always_inline]] inline void ListChunks(const char* text, std::size_t chunks,
                                               std::uint32_t base, MarkState& state,
                                               MarkChunk markChunk, PrefixParityOf prefixParity) {
-  MarkState s = state;
-  const std::size_t first = base / kChunk;
+  // Kept in locals, so that the loop holds them all in registers.
+  std::uint32_t* closingQuotes = state.closingQuotes;
+  std::uint64_t* const breakBits = state.breakBits + base / kChunk;
+  std::uint32_t* const breakEndBefore = state.breakEndBefore + base / kChunk;
+  std::uint32_t breakEnd = state.breakEnd;
+  std::uint64_t quoteOpen = state.quoteOpen;
+  std::uint64_t lastClosing = state.closing;
+  std::uint64_t lastQuotes = state.quotes;
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
     const ChunkBits bits = markChunk(text + chunk * kChunk);
     const auto at = static_cast<std::uint32_t>(base + chunk * kChunk);
-    const std::uint64_t open = prefixParity(bits.quotes) ^ s.quoteOpen;
-    s.quoteOpen = static_cast<std::uint64_t>(static_cast<std::int64_t>(open) >> 63);
+    const std::uint64_t open = prefixParity(bits.quotes) ^ quoteOpen;
+    quoteOpen = static_cast<std::uint64_t>(static_cast<std::int64_t>(open) >> 63);
     const std::uint64_t closing = bits.quotes & ~open;
     // Two bytes after each closing quote, and one after the byte before.
-    const std::uint64_t closingTwoBack = closing << 2 | s.closing >> 62;
-    const std::uint64_t quoteBack = bits.quotes << 1 | s.quotes >> 63;
+    const std::uint64_t closingTwoBack = closing << 2 | lastClosing >> 62;
+    const std::uint64_t quoteBack = bits.quotes << 1 | lastQuotes >> 63;
     const std::uint64_t breaks = bits.controls | (closingTwoBack & (quoteBack | ~bits.quotes));
-    s.closing = closing;
-    s.quotes = bits.quotes;
+    lastClosing = closing;
+    lastQuotes = bits.quotes;
     // A line of question fields has nine closing quotes.
-    s.closingQuotes = ListBits<8>(closing, at, s.closingQuotes);
-    s.breakBits[first + chunk] = breaks;
-    s.breakEndBefore[first + chunk] = s.breakEnd;
-    if (breaks != 0) s.breakEnd = at + kChunk - static_cast<std::uint32_t>(std::countl_zero(breaks));
+    closingQuotes = ListBits<8>(closing, at, closingQuotes);
+    breakBits[chunk] = breaks;
+    breakEndBefore[chunk] = breakEnd;
+    if (breaks != 0) breakEnd = at + kChunk - static_cast<std::uint32_t>(std::countl_zero(breaks));
   }
-  state = s;
+  state.closingQuotes = closingQuotes;
+  state.breakEnd = breakEnd;
+  state.quoteOpen = quoteOpen;
+  state.closing = lastClosing;
+  state.quotes = lastQuotes;
 }
 
 void ListPlain(const char* text, std::size_t chunks, std::uint32_t base, MarkState& state) {
