@@ -13,14 +13,17 @@ constexpr char kLineFeed = '\n';
 // quote.
 constexpr std::size_t kToNextField = 3;
 
-// Copies Width bytes of the block from from, which it must hold, and ends the field's text
-// at to: each byte of the field is written, by a copy of constant size.
+// Copies Width bytes of the block from from, which it must hold: each byte of the field is
+// written, by a copy of constant size.
 template <std::size_t Width>
-[[gnu::always_inline]] inline void CopyField(const char* block, std::size_t from, std::size_t to,
-                                             char (&text)[Width]) {
+[[gnu::always_inline]] inline void CopyField(const char* block, std::size_t from, char (&text)[Width]) {
   std::memcpy(text, block + from, Width);
-  text[std::min(to - from, Width - 1)] = '\0';
 }
+
+// The most bytes each field after the first keeps.
+constexpr std::uint32_t kKept[4 + kAnswerCount] = {
+    kLevelWidth - 1,    kAnswerWidth - 1,     kReferenceWidth - 1,  kQuestionWidth - 1,
+    kAnswerTextWidth - 1, kAnswerTextWidth - 1, kAnswerTextWidth - 1, kAnswerTextWidth - 1};
 
 }  // namespace
 
@@ -43,14 +46,26 @@ std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t
   wellFormed &= (c[3] + kToNextField + kQuestionWidth <= block.size()) &
                 (c[3 + kAnswerCount] + kToNextField + kAnswerTextWidth <= block.size());
   if (!wellFormed) return 0;
-  CopyField(text, begin + 1, c[0], fields.book);
-  CopyField(text, c[0] + kToNextField, c[1], fields.level);
-  CopyField(text, c[1] + kToNextField, c[2], fields.answer);
-  CopyField(text, c[2] + kToNextField, c[3], fields.reference);
-  CopyField(text, c[3] + kToNextField, c[4], fields.question);
+  CopyField(text, begin + 1, fields.book);
+  CopyField(text, c[0] + kToNextField, fields.level);
+  CopyField(text, c[1] + kToNextField, fields.answer);
+  CopyField(text, c[2] + kToNextField, fields.reference);
+  CopyField(text, c[3] + kToNextField, fields.question);
   for (std::size_t n = 0; n < kAnswerCount; ++n) {
-    CopyField(text, c[4 + n] + kToNextField, c[5 + n], fields.answers[n]);
+    CopyField(text, c[4 + n] + kToNextField, fields.answers[n]);
   }
+  // Each field's text ends at its closing quote or its width, the lengths of the fields after
+  // the first worked out side by side.
+  fields.book[std::min<std::size_t>(c[0] - begin - 1, kBookWidth - 1)] = '\0';
+  std::uint32_t kept[4 + kAnswerCount];
+  for (std::size_t field = 0; field < 4 + kAnswerCount; ++field) {
+    kept[field] = std::min(c[field + 1] - c[field] - std::uint32_t{kToNextField}, kKept[field]);
+  }
+  fields.level[kept[0]] = '\0';
+  fields.answer[kept[1]] = '\0';
+  fields.reference[kept[2]] = '\0';
+  fields.question[kept[3]] = '\0';
+  for (std::size_t n = 0; n < kAnswerCount; ++n) fields.answers[n][kept[4 + n]] = '\0';
   fields.deleted = kNotDeletedMark;
   closing += 5 + kAnswerCount;
   return last + (crLf ? 3 : 2);
