@@ -51,6 +51,7 @@ std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t
   CopyField(text, c[1] + kToNextField, fields.answer);
   CopyField(text, c[2] + kToNextField, fields.reference);
   CopyField(text, c[3] + kToNextField, fields.question);
+#pragma GCC unroll 4
   for (std::size_t n = 0; n < kAnswerCount; ++n) {
     CopyField(text, c[4 + n] + kToNextField, fields.answers[n]);
   }
@@ -65,6 +66,7 @@ std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t
   fields.answer[kept[1]] = '\0';
   fields.reference[kept[2]] = '\0';
   fields.question[kept[3]] = '\0';
+#pragma GCC unroll 4
   for (std::size_t n = 0; n < kAnswerCount; ++n) fields.answers[n][kept[4 + n]] = '\0';
   fields.deleted = kNotDeletedMark;
   closing += 5 + kAnswerCount;
