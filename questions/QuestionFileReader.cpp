@@ -71,134 +71,91 @@ class LentReadingSpace {
 
 thread_local std::unique_ptr<ReadingSpace> LentReadingSpace::kept;
 
-// The sink's rooms, slot by slot: a room is handed back when it is full and when the reading
-// ends.
-class Slots {
- public:
-  explicit Slots(QuestionSink& sink) : sink(sink) {}
-  Slots(const Slots&) = delete;
-  Slots& operator=(const Slots&) = delete;
-
-  // The slot of the next line.
-  QuestionFields& Next() {
-    if (used == room.count) {
-      HandBack();
-      room = sink.MakeRoom();
-    }
-    return room[used];
-  }
-  // The slot of the next line holds its question.
-  void Take() {
-    ++used;
-    ++line;
-  }
-  // Hands the questions of the room to the sink.
-  void HandBack() {
-    if (used != 0) sink.Take(used, line);
-    used = 0;
-    room.count = 0;
-  }
-
- private:
-  QuestionSink& sink;
-  QuestionSink::Room room;
-  std::size_t used = 0;  // slots of the room that hold questions
-  std::size_t line = 0;  // lines read
-};
-
-// Reads the lines of the file into slots; gives the error number that stopped the reading, or
-// 0.
-int ReadLines(int file, Slots& slots) {
-  // Made on the slot of each line that the one-pass read leaves to it.
-  std::optional<QuestionLineReader> reader;
-  bool lineOpen = false;  // part of a line has been read, its line feed not yet
-  const auto endLine = [&] {
-    reader->Finish();
-    slots.Take();
-    lineOpen = false;
-  };
-  const LentReadingSpace space;
-  char* const text = space->block.get();
-  TextBlockMarks* const marks = space->marks.get();
-  bool endOfText = false;
-  while (!endOfText) {
-    const ssize_t got = read(file, text, TextBlockMarks::kMaxLength);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (got == 0) break;
-    const std::size_t size = static_cast<std::size_t>(got);
-    const std::string_view block(text, size);
-    // Quotes are paired from the first line that starts in the block.
-    marks->Mark(block, lineOpen ? std::min(block.find(kLineFeed), size - 1) + 1 : 0);
-    const std::uint32_t* closing = marks->ClosingQuotes();
-    std::size_t at = 0;
-    while (at < size && !endOfText) {
-      std::size_t mark = 0;
-      if (!lineOpen) {
-        if (const std::size_t next = ParseWellFormedLine(*marks, closing, at, slots.Next())) {
-          slots.Take();
-          at = next;
-          continue;
-        }
-        // Any other line whole in this block, ended by a line feed or CR LF, is read from
-        // its bytes.
-        mark = NextLineMark(block, at);
-        const bool crLf = mark + 1 < size && text[mark] == kCarriageReturn &&
-                          text[mark + 1] == kLineFeed;
-        if (crLf || (mark < size && text[mark] == kLineFeed)) {
-          QuestionFields& slot = slots.Next();
-          slot = QuestionFields();
-          ParseQuestionLine(block.substr(at, mark - at), slot);
-          slots.Take();
-          at = mark + (crLf ? 2 : 1);
-          continue;
-        }
-        // The reader leaves bytes behind each field's end as they were: they start zero.
-        QuestionFields& slot = slots.Next();
-        slot = QuestionFields();
-        reader.emplace(slot);
-      } else {
-        mark = NextLineMark(block, at);
-      }
-      // The reader takes the rest of the line, up to its line feed, a Ctrl-Z or the end of
-      // the block.
-      std::size_t stop = mark;
-      while (stop < size && text[stop] == kCarriageReturn) stop = NextLineMark(block, stop + 1);
-      if (FeedTextMode(*reader, block.substr(at, stop - at))) lineOpen = true;
-      if (stop == size) break;
-      if (text[stop] == kEndOfText) {
-        endOfText = true;
-      } else {
-        endLine();
-        at = stop + 1;
-      }
-    }
-  }
-  if (lineOpen) endLine();
-  return 0;
-}
-
 }  // namespace
 
 int ReadQuestionFile(int file, QuestionSink& sink) {
-  Slots slots(sink);
+  // Made on the slot of each line that the one-pass read leaves to it.
+  std::optional<QuestionLineReader> reader;
+  std::size_t line = 0;
+  bool lineOpen = false;  // part of a line has been read, its line feed not yet
+  const auto endLine = [&] {
+    reader->Finish();
+    sink.Take(++line);
+    lineOpen = false;
+  };
   try {
-    const int error = ReadLines(file, slots);
-    slots.HandBack();
-    return error;
+    const LentReadingSpace space;
+    char* const text = space->block.get();
+    TextBlockMarks* const marks = space->marks.get();
+    bool endOfText = false;
+    while (!endOfText) {
+      const ssize_t got = read(file, text, TextBlockMarks::kMaxLength);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (got == 0) break;
+      const std::size_t size = static_cast<std::size_t>(got);
+      const std::string_view block(text, size);
+      // Quotes are paired from the first line that starts in the block.
+      marks->Mark(block, lineOpen ? std::min(block.find(kLineFeed), size - 1) + 1 : 0);
+      const std::uint32_t* closing = marks->ClosingQuotes();
+      std::size_t at = 0;
+      while (at < size && !endOfText) {
+        std::size_t mark = 0;
+        if (!lineOpen) {
+          if (const std::size_t next = ParseWellFormedLine(*marks, closing, at, sink.Slot())) {
+            sink.Take(++line);
+            at = next;
+            continue;
+          }
+          // Any other line whole in this block, ended by a line feed or CR LF, is read from
+          // its bytes.
+          mark = NextLineMark(block, at);
+          const bool crLf = mark + 1 < size && text[mark] == kCarriageReturn &&
+                            text[mark + 1] == kLineFeed;
+          if (crLf || (mark < size && text[mark] == kLineFeed)) {
+            QuestionFields& slot = sink.Slot();
+            slot = QuestionFields();
+            ParseQuestionLine(block.substr(at, mark - at), slot);
+            sink.Take(++line);
+            at = mark + (crLf ? 2 : 1);
+            continue;
+          }
+          // The reader leaves bytes behind each field's end as they were: they start zero.
+          QuestionFields& slot = sink.Slot();
+          slot = QuestionFields();
+          reader.emplace(slot);
+        } else {
+          mark = NextLineMark(block, at);
+        }
+        // The reader takes the rest of the line, up to its line feed, a Ctrl-Z or the end of
+        // the block.
+        std::size_t stop = mark;
+        while (stop < size && text[stop] == kCarriageReturn) stop = NextLineMark(block, stop + 1);
+        if (FeedTextMode(*reader, block.substr(at, stop - at))) lineOpen = true;
+        if (stop == size) break;
+        if (text[stop] == kEndOfText) {
+          endOfText = true;
+        } else {
+          endLine();
+          at = stop + 1;
+        }
+      }
+    }
+    if (lineOpen) endLine();
   } catch (const std::bad_alloc&) {
     return ENOMEM;
   }
+  return 0;
 }
 
 int ReadQuestionFile(int file, const QuestionVisitor& visit) {
   class VisitingSink final : public QuestionSink {
    public:
     explicit VisitingSink(const QuestionVisitor& visit) : visit(visit) {}
-    Room MakeRoom() override { return {reinterpret_cast<std::byte*>(&fields), 0, 1}; }
-    void Take(std::size_t, std::size_t line) override { visit(fields, line); }
+    QuestionFields& Slot() override { return fields; }
+    void Take(std::size_t line) override { visit(fields, line); }
 
    private:
     const QuestionVisitor& visit;

@@ -2,31 +2,18 @@
 
 #include <cstddef>
 #include <functional>
-#include <new>
 
 #include "questions/QuestionFields.h"
 
-// Where the reader puts the questions it reads: each line is read straight into a slot of
-// the room that the sink makes, so a question is not copied on its way to where it is kept.
+// Where the reader puts the questions it reads: each line is read straight into the fields
+// that Slot gives, so a question is not copied on its way to where it is kept.
 class QuestionSink {
  public:
-  // Slots for the next lines' questions: count sets of fields, stride bytes apart, the first
-  // at first. Their bytes may hold anything: every one is written.
-  struct Room {
-    std::byte* first = nullptr;
-    std::size_t stride = 0;
-    std::size_t count = 0;
-
-    QuestionFields& operator[](std::size_t n) const {
-      return *std::launder(reinterpret_cast<QuestionFields*>(first + n * stride));
-    }
-  };
-
-  // Room for at least one question.
-  virtual Room MakeRoom() = 0;
-  // The first count slots of the room last made hold the questions of the lines up to line,
-  // counted from 1.
-  virtual void Take(std::size_t count, std::size_t line) = 0;
+  // The fields the next line is read into; the same ones on every call until Take. Their
+  // bytes may hold anything: every one is written.
+  virtual QuestionFields& Slot() = 0;
+  // The slot holds the question of the line, counted from 1.
+  virtual void Take(std::size_t line) = 0;
 
  protected:
   ~QuestionSink() = default;

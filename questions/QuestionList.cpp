@@ -1,6 +1,5 @@
 #include "questions/QuestionList.h"
 
-#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <new>
@@ -36,29 +35,8 @@ void QuestionList::StartBlock() {
 TQVREDataObj& QuestionList::AppendQuestion(const QuestionFields& fields) {
   if (nextSlot == blockEnd) StartBlock();
   // Each byte of the record written once, by the copy.
-  TQVREDataObj* const record = new (nextSlot) TQVREDataObj(fields);
-  AddReservedQuestions(1);
-  return *record;
-}
-
-QuestionList::Reserved QuestionList::ReserveQuestions() {
-  if (nextSlot == blockEnd) StartBlock();
-  TQVREDataObj* const first = new (nextSlot) TQVREDataObj(kUnsetFields);
-  for (std::byte* slot = nextSlot + sizeof(TQVREDataObj); slot != blockEnd; slot += sizeof(TQVREDataObj)) {
-    new (slot) TQVREDataObj(kUnsetFields);
-  }
-  return {first, static_cast<std::size_t>(blockEnd - nextSlot) / sizeof(TQVREDataObj)};
-}
-
-void QuestionList::AddReservedQuestions(std::size_t count) {
-  // The only step that can fail, and it grows the index as push_back would.
-  if (records.capacity() - records.size() < count) {
-    records.reserve(std::max(records.size() + count, 2 * records.capacity()));
-  }
-  for (std::size_t n = 0; n < count; ++n) {
-    records.push_back(std::launder(reinterpret_cast<TQVREDataObj*>(nextSlot)));
-    nextSlot += sizeof(TQVREDataObj);
-  }
+  new (nextSlot) TQVREDataObj(fields);
+  return AddReservedQuestion();
 }
 
 void QuestionList::ClearQuestions() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "questions/TQVREDataObj.h"
@@ -57,16 +58,20 @@ class QuestionList {
   void AppendQuestion(std::unique_ptr<TQVREDataObj> record);
   // Appends a new record holding a copy of fields, kept in the list's own blocks.
   TQVREDataObj& AppendQuestion(const QuestionFields& fields);
-  // Records made in the list's own blocks but not yet in the list, so that they can be filled
-  // in place: the rest of the last block, at least one. Their fields hold anything until
-  // written; every call before AddReservedQuestions gives the same ones.
-  struct Reserved {
-    TQVREDataObj* first;
-    std::size_t count;
-  };
-  Reserved ReserveQuestions();
-  // Appends the first count records last reserved.
-  void AddReservedQuestions(std::size_t count);
+  // A record made in the list's own blocks but not yet in the list, so that it can be filled
+  // in place; its fields hold anything until written. Every call before AddReservedQuestion
+  // gives the same one.
+  TQVREDataObj& ReserveQuestion() {
+    if (nextSlot == blockEnd) StartBlock();
+    return *new (nextSlot) TQVREDataObj(kUnsetFields);
+  }
+  // Appends the record last reserved.
+  TQVREDataObj& AddReservedQuestion() {
+    TQVREDataObj* const record = std::launder(reinterpret_cast<TQVREDataObj*>(nextSlot));
+    nextSlot += sizeof(TQVREDataObj);
+    records.push_back(record);
+    return *record;
+  }
   void ClearQuestions();
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);

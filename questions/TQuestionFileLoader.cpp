@@ -25,12 +25,8 @@ TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
   class ListSink final : public QuestionSink {
    public:
     explicit ListSink(QuestionList& list) : list(list) {}
-    Room MakeRoom() override {
-      const QuestionList::Reserved reserved = list.ReserveQuestions();
-      return {reinterpret_cast<std::byte*>(&reserved.first->Fields()), sizeof(TQVREDataObj),
-              reserved.count};
-    }
-    void Take(std::size_t count, std::size_t) override { list.AddReservedQuestions(count); }
+    QuestionFields& Slot() override { return list.ReserveQuestion().Fields(); }
+    void Take(std::size_t) override { list.AddReservedQuestion(); }
 
    private:
     QuestionList& list;
