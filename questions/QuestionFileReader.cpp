@@ -1,7 +1,7 @@
 #include "questions/QuestionFileReader.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -43,11 +43,13 @@ std::size_t NextLineMark(std::string_view block, std::size_t from) {
   return mark == std::string_view::npos ? block.size() : mark;
 }
 
+// The bytes behind a block that the line parser may look at.
+constexpr std::size_t kBlockSpare = 3;
+
 // A block of the file and its marks, each in an allocation of its own (side by side in one,
 // they made reading half again as slow).
-constexpr std::size_t kBlockSpare = 64;
 struct ReadingSpace {
-  // Zeroed once, with room for the bytes that the line parser may look at past the text.
+  // Zeroed once: a byte behind the text may be one no read has put in.
   std::unique_ptr<char[]> block{new char[TextBlockMarks::kMaxLength + kBlockSpare]()};
   std::unique_ptr<TextBlockMarks> marks{new TextBlockMarks};
 };

@@ -44,8 +44,7 @@ template <int Group>
   return out + set;
 }
 
-// Each bit set from its own up to the highest: a bit is set where an odd number of bits
-// stand at or below it.
+// Whether an odd number of the set bits stand at or below each bit.
 inline std::uint64_t PrefixParity(std::uint64_t bits) {
   for (int shift = 1; shift < 64; shift *= 2) bits ^= bits << shift;
   return bits;

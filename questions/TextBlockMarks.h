@@ -60,8 +60,10 @@ class TextBlockMarks {
   // there is none.
   std::uint32_t BreakEndUpTo(std::size_t position) const {
     const std::size_t chunk = position / kChunk;
-    const std::uint64_t upTo = breakBits[chunk] & (~std::uint64_t{0} >> (kChunk - 1 - position % kChunk));
-    const auto inChunk = static_cast<std::uint32_t>(chunk * kChunk + kChunk - std::countl_zero(upTo));
+    const std::uint64_t upTo =
+        breakBits[chunk] & (~std::uint64_t{0} >> (kChunk - 1 - position % kChunk));
+    const auto inChunk =
+        static_cast<std::uint32_t>(chunk * kChunk + kChunk - std::countl_zero(upTo));
     return upTo != 0 ? inChunk : breakEndBefore[chunk];
   }
 

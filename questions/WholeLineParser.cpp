@@ -16,13 +16,14 @@ constexpr std::size_t kToNextField = 3;
 // Copies Width bytes of the block from from, which it must hold: each byte of the field is
 // written, by a copy of constant size.
 template <std::size_t Width>
-[[gnu::always_inline]] inline void CopyField(const char* block, std::size_t from, char (&text)[Width]) {
+[[gnu::always_inline]] inline void CopyField(const char* block, std::size_t from,
+                                             char (&text)[Width]) {
   std::memcpy(text, block + from, Width);
 }
 
 // The most bytes each field after the first keeps.
 constexpr std::uint32_t kKept[4 + kAnswerCount] = {
-    kLevelWidth - 1,    kAnswerWidth - 1,     kReferenceWidth - 1,  kQuestionWidth - 1,
+    kLevelWidth - 1,      kAnswerWidth - 1,     kReferenceWidth - 1,  kQuestionWidth - 1,
     kAnswerTextWidth - 1, kAnswerTextWidth - 1, kAnswerTextWidth - 1, kAnswerTextWidth - 1};
 
 }  // namespace

@@ -21,8 +21,8 @@ struct FirstLine {
 
 FirstLine ParseFirstLine(const std::string& line) {
   const std::string text = line + "\n\"" + std::string(300, 'z') + "\",\"later\"\n";
-  // Two bytes behind the text may be looked at.
-  const auto block = std::make_unique<char[]>(text.size() + 2);
+  // Three bytes behind the text may be looked at.
+  const auto block = std::make_unique<char[]>(text.size() + 3);
   std::memcpy(block.get(), text.data(), text.size());
   const auto marks = std::make_unique<TextBlockMarks>();
   marks->Mark(std::string_view(block.get(), text.size()));
@@ -39,7 +39,8 @@ FirstLine ParseFirstLine(const std::string& line) {
   }
   EXPECT_EQ(next[0], next[1]);
   if (next[1] == 0) {
-    EXPECT_EQ(std::memcmp(&fields[1], &untouched, sizeof(QuestionFields)), 0) << line.substr(0, 100);
+    EXPECT_EQ(std::memcmp(&fields[1], &untouched, sizeof(QuestionFields)), 0)
+        << line.substr(0, 100);
     return {};
   }
   EXPECT_EQ(next[1], line.size() + 1);
