@@ -125,7 +125,7 @@ void ListSse2(const char* text, std::size_t chunks, std::uint32_t base, MarkStat
   }, PrefixParity);
 }
 
-#define QVR_AVX2 __attribute__((target("avx2,bmi,lzcnt,popcnt,pclmul")))
+#define QVR_AVX2 __attribute__((target("avx2,bmi,popcnt,pclmul")))
 
 QVR_AVX2 inline std::uint64_t BitsOf(__m256i bytes, char c) {
   return static_cast<std::uint32_t>(
@@ -168,8 +168,7 @@ ChunkListers AvailableChunkListers() {
 #if defined(__x86_64__)
   available.listers[available.count++] = ListSse2;
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-      __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("popcnt") &&
-      __builtin_cpu_supports("pclmul")) {
+      __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("pclmul")) {
     available.listers[available.count++] = ListAvx2;
   }
 #endif

@@ -30,22 +30,23 @@ constexpr std::uint32_t kKept[4 + kAnswerCount] = {
 
 std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t*& closing,
                                 std::size_t begin, QuestionFields& fields) {
-  const std::string_view block = marks.Text();
-  const char* const text = block.data();
+  const char* const text = marks.Text().data();
+  const std::size_t size = marks.Text().size();
   while (*closing < begin) ++closing;
   const std::uint32_t* const c = closing;
   const std::size_t last = c[4 + kAnswerCount];
   // The first closing quote ends the field that the quote at begin opens, and no break
   // stands after begin up to the last one: then each field is followed by the next one's
   // opening quote, and the line ends at the last closing quote.
-  const bool lineFeed = (last + 1 < block.size()) & (text[last + 1] == kLineFeed);
-  const bool crLf = (last + 2 < block.size()) & (text[last + 1] == kCarriageReturn) &
+  const bool lineFeed = (last + 1 < size) & (text[last + 1] == kLineFeed);
+  const bool crLf = (last + 2 < size) & (text[last + 1] == kCarriageReturn) &
                     (text[last + 2] == kLineFeed);
-  bool wellFormed = (text[begin] == kQuote) & (c[0] > begin) &
-                    (marks.BreakEndUpTo(last) <= begin + 1) & (lineFeed | crLf);
+  const std::uint32_t breakEnd = marks.BreakEndUpTo(last);
+  bool wellFormed = (text[begin] == kQuote) & (c[0] > begin) & (breakEnd <= begin + 1) &
+                    (lineFeed | crLf);
   // The fields that start last with the widest copies of the others behind them.
-  wellFormed &= (c[3] + kToNextField + kQuestionWidth <= block.size()) &
-                (c[3 + kAnswerCount] + kToNextField + kAnswerTextWidth <= block.size());
+  wellFormed &= (c[3] + kToNextField + kQuestionWidth <= size) &
+                (c[3 + kAnswerCount] + kToNextField + kAnswerTextWidth <= size);
   if (!wellFormed) return 0;
   CopyField(text, begin + 1, fields.book);
   CopyField(text, c[0] + kToNextField, fields.level);
