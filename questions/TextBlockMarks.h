@@ -38,7 +38,7 @@ ChunkListers AvailableChunkListers();
 // from a given position on opens a pair, as the first quote of a line opens its first field.
 // A break is a control byte (below a blank, as line feeds, carriage returns and Ctrl-Zs
 // are), or the second byte after a closing quote when no quote stands there or one stands
-// before it: a well-formed line holds no break between its first byte and its last closing
+// before it: a well-formed line holds no break after its first byte up to its last closing
 // quote.
 class TextBlockMarks {
  public:
