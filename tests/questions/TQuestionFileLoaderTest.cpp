@@ -86,6 +86,28 @@ TEST_F(TQuestionFileLoaderTest, LinesAcrossReadsReadLikeSingleLines) {
   EXPECT_EQ(Load(bytes), expected);
 }
 
+// Lines that break the pairing of quotes (an odd number of them, a quote where a separator
+// belongs) or hold a control byte do not change how the lines around them are read.
+TEST_F(TQuestionFileLoaderTest, BrokenLinesLeaveTheOthersReadAsSingleLines) {
+  const std::vector<std::string> broken = {
+      "\"C1\",\"2\"x", "\"C1\",\"\"\"2\",\"B\"", "\"C1\",\"2\",\"B\"\",\"Gen\"",
+      "\"C1\",\"2\",\"B\",\"Gen\t1:1\",\"Who?\",\"a\",\"b\",\"c\",\"d\"", "\"", "no quote"};
+  std::string bytes;
+  std::vector<FieldTexts> expected;
+  const auto add = [&](const std::string& line) {
+    bytes += line + "\r\n";
+    QuestionFields parsed;
+    ParseQuestionLine(line, parsed);
+    expected.push_back(TextsOf(parsed));
+  };
+  for (int n = 0; bytes.size() < 3 * 64 * 1024; ++n) {
+    add(LineOf({"C" + std::to_string(n % 68 + 1), "1", "A", "Gen 1:1",
+                std::string(static_cast<std::size_t>(n % 90), 'q'), "a", "b", "c", "d"}));
+    if (n % 7 == 0) add(broken[static_cast<std::size_t>(n / 7) % broken.size()]);
+  }
+  EXPECT_EQ(Load(bytes), expected);
+}
+
 // A missing file, a folder or a named pipe is no question file: the store keeps what it had,
 // the reason is shown, and the pipe is not waited on.
 TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothingAndIsReported) {
