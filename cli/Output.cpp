@@ -1,8 +1,11 @@
 #include "cli/Output.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "files/ReplacementFile.h"
 
@@ -25,6 +28,14 @@ void Output::Write(std::string_view bytes) {
   char* const room = Room(bytes.size());
   std::memcpy(room, bytes.data(), bytes.size());
   Wrote(room + bytes.size());
+}
+
+void Output::WriteNumbered(std::string_view before, std::size_t number, std::string_view after) {
+  constexpr std::size_t kDigits = std::numeric_limits<std::size_t>::digits10 + 1;
+  char* end = Room(before.size() + kDigits + after.size());
+  end = std::copy(before.begin(), before.end(), end);
+  end = std::to_chars(end, end + kDigits, number).ptr;
+  Wrote(std::copy(after.begin(), after.end(), end));
 }
 
 char* Output::Room(std::size_t n) {

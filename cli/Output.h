@@ -22,15 +22,18 @@ class Output {
   // The error number of the first failure, or 0.
   int Error() const { return error; }
   void Write(std::string_view bytes);
+  // Writes before, the number in decimal and after, as one piece.
+  void WriteNumbered(std::string_view before, std::size_t number, std::string_view after = {});
   // Room for n bytes after what is buffered, to be written in place and kept with Wrote.
   char* Room(std::size_t n);
   // Keeps what was written in the room up to end.
   void Wrote(const char* end);
+  // Writes out what is buffered; false when anything failed.
+  bool Flush();
   // Writes out what is buffered and puts a file in place; false when anything failed.
   bool Commit();
 
  private:
-  bool Flush();
 
   std::unique_ptr<ReplacementFile> file;  // none for standard output
   std::unique_ptr<char[]> buffer;
