@@ -42,15 +42,16 @@ constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
 }();
 
 // The forbidden characters of a text as bits, and its length: up to its first NUL when
-// AtNul, else all of it. A bank checked whole runs this on every text of every question, so
-// it goes 16 bytes at a time, the last 16 overlapping those before; only a text shorter than
-// that is looked at one character at a time.
+// AtNul, else all of it.
 struct TextScan {
   unsigned found = 0;
   std::size_t length = 0;
 };
+
+// Looks at every byte: 16 at a time, the last 16 overlapping those before; only a text
+// shorter than that is looked at one character at a time.
 template <bool AtNul>
-TextScan ScanText(std::string_view text) {
+TextScan ScanEachByte(std::string_view text) {
   TextScan scan;
   std::size_t at = 0;
 #if defined(__SSE2__)
@@ -88,6 +89,44 @@ TextScan ScanText(std::string_view text) {
   return scan;
 }
 
+// How many bytes at the front of the text are plain: no control character (NUL among them),
+// double quote or backslash. A text of 16 bytes or more goes 16 at a time, the last 16
+// overlapping those before, with one test a block; a shorter text gives 0.
+std::size_t PlainLength(std::string_view text) {
+#if defined(__SSE2__)
+  if (text.size() < 16) return 0;
+  const std::size_t lastBlock = text.size() - 16;
+  for (std::size_t at = 0; at < text.size(); at += 16) {
+    const std::size_t offset = std::min(at, lastBlock);
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + offset));
+    const __m128i control =
+        _mm_cmpeq_epi8(_mm_subs_epu8(block, _mm_set1_epi8(0x1f)), _mm_setzero_si128());
+    const __m128i marked =
+        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
+                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+    // The bytes the last block shares with the one before are plain, so its first mark is new.
+    if (const auto marks = static_cast<unsigned>(_mm_movemask_epi8(marked)); marks != 0) {
+      return offset + static_cast<std::size_t>(__builtin_ctz(marks));
+    }
+  }
+  return text.size();
+#else
+  (void)text;
+  return 0;
+#endif
+}
+
+// A bank checked whole runs this on every text of every question, and most texts are plain
+// up to their end or NUL: each byte is looked at only from the first that is not plain.
+template <bool AtNul>
+TextScan ScanText(std::string_view text) {
+  const std::size_t plain = PlainLength(text);
+  if (plain == text.size() || (AtNul && text[plain] == '\0')) return {0, plain};
+  TextScan scan = ScanEachByte<AtNul>(text.substr(plain));
+  scan.length += plain;
+  return scan;
+}
+
 ForbiddenCharacter FirstForbiddenCharacter(unsigned found) {
   if ((found & kBackslashBit) != 0) return ForbiddenCharacter::Backslash;
   if ((found & kDoubleQuoteBit) != 0) return ForbiddenCharacter::DoubleQuote;
@@ -111,8 +150,8 @@ StoredText StoreText(std::string_view text) {
 
 // Like every text of the record, the chapter and verse end at a NUL: what is checked is what
 // is stored.
-std::string_view SavedChapterVerse(const QuestionInputView& input) {
-  return StoreText<kSavedChapterVerseLength + 1>(input.chapterVerse).text;
+StoredText SavedChapterVerse(const QuestionInputView& input) {
+  return StoreText<kSavedChapterVerseLength + 1>(input.chapterVerse);
 }
 
 // The book stored: the one chosen, the first for a deleted question without one, or kNoBook.
@@ -156,11 +195,12 @@ void StoreReference(int book, std::string_view chapterVerse, char (&reference)[k
 }
 
 // Whether the reference field stored would hold a forbidden character, looked for in its
-// parts where they stand.
-bool ReferenceHoldsForbidden(int book, std::string_view chapterVerse) {
-  const ReferenceParts parts = PartsOfReference(book, chapterVerse);
-  return ScanText<false>(parts.abbreviation).found != 0 ||
-         ScanText<false>(parts.chapterVerse).found != 0;
+// parts where they stand; the chapter and verse were scanned when they were stored.
+bool ReferenceHoldsForbidden(int book, const StoredText& chapterVerse) {
+  const ReferenceParts parts = PartsOfReference(book, chapterVerse.text);
+  if (ScanText<false>(parts.abbreviation).found != 0) return true;
+  if (parts.chapterVerse.size() == chapterVerse.text.size()) return chapterVerse.forbidden;
+  return ScanText<false>(parts.chapterVerse).found != 0;
 }
 
 }  // namespace
@@ -188,12 +228,12 @@ FieldRule CheckQuestionFields(const QuestionInputView& input) {
   const StoredText question = StoreText<kQuestionWidth>(input.question);
   if (question.text.empty()) return FieldRule::QuestionMissing;
   if (question.forbidden) return FieldRule::ForbiddenCharacter;
-  const std::string_view chapterVerse = SavedChapterVerse(input);
+  const StoredText chapterVerse = SavedChapterVerse(input);
   if (ReferenceHoldsForbidden(book, chapterVerse)) return FieldRule::ForbiddenCharacter;
-  if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
+  if (chapterVerse.text.empty()) return FieldRule::ChapterVerseMissing;
 
   if (input.validate && book <= kLastCheckedBook) {
-    switch (CheckReference(chapterVerse, book)) {
+    switch (CheckReference(chapterVerse.text, book)) {
       case ReferenceCheck::ChapterInvalid: return FieldRule::ChapterInvalid;
       case ReferenceCheck::VerseInvalid: return FieldRule::VerseInvalid;
       case ReferenceCheck::Valid: break;
@@ -215,7 +255,7 @@ FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& wo
   const int book = StoredBook(input);
   SetField(working.book, BookFieldText(book));
   SetField(working.question, input.question);
-  StoreReference(book, SavedChapterVerse(input), working.reference);
+  StoreReference(book, SavedChapterVerse(input).text, working.reference);
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
 
   if (rule == FieldRule::LevelMissing) return rule;
