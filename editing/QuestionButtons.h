@@ -14,13 +14,12 @@ inline constexpr std::array<std::string_view, 4> kLevelNames = {"Single", "Doubl
                                                                 "Home Run"};
 inline constexpr std::array<char, kAnswerCount> kAnswerLetters = {'A', 'B', 'C', 'D'};
 
-// Which button of a set shows a one-character field (two bytes at least): its position, none
-// unless the field is exactly one of the values. Found with no branch on the position, since
-// a bank checked whole asks this of every question.
+// Which button of a set shows a one-character field: its position, none unless the field is
+// exactly one of the values.
 template <std::size_t N>
 std::optional<int> ButtonOf(const std::array<char, N>& values, const char* field) {
-  int button = -1;
-  for (std::size_t i = N; i-- > 0;) button = field[0] == values[i] ? static_cast<int>(i) : button;
-  if (button < 0 || field[1] != '\0') return std::nullopt;
-  return button;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (field[0] == values[i] && field[1] == '\0') return static_cast<int>(i);
+  }
+  return std::nullopt;
 }

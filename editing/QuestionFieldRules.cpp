@@ -42,16 +42,16 @@ constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
 }();
 
 // The forbidden characters of a text as bits, and its length: up to its first NUL when
-// AtNul, else all of it.
+// AtNul, else all of it. A bank checked whole runs this on every text of every question, so
+// it goes 16 bytes at a time, the last 16 overlapping those before; only a text shorter than
+// that is looked at one character at a time. Inline, so that its constants stay in registers
+// from one text of a question to the next.
 struct TextScan {
   unsigned found = 0;
   std::size_t length = 0;
 };
-
-// Looks at every byte: 16 at a time, the last 16 overlapping those before; only a text
-// shorter than that is looked at one character at a time.
 template <bool AtNul>
-TextScan ScanEachByte(std::string_view text) {
+[[gnu::always_inline]] inline TextScan ScanText(std::string_view text) {
   TextScan scan;
   std::size_t at = 0;
 #if defined(__SSE2__)
@@ -86,44 +86,6 @@ TextScan ScanEachByte(std::string_view text) {
     scan.found |= kForbiddenBits[c];
   }
   scan.length = at;
-  return scan;
-}
-
-// How many bytes at the front of the text are plain: no control character (NUL among them),
-// double quote or backslash. A text of 16 bytes or more goes 16 at a time, the last 16
-// overlapping those before, with one test a block; a shorter text gives 0.
-std::size_t PlainLength(std::string_view text) {
-#if defined(__SSE2__)
-  if (text.size() < 16) return 0;
-  const std::size_t lastBlock = text.size() - 16;
-  for (std::size_t at = 0; at < text.size(); at += 16) {
-    const std::size_t offset = std::min(at, lastBlock);
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + offset));
-    const __m128i control =
-        _mm_cmpeq_epi8(_mm_subs_epu8(block, _mm_set1_epi8(0x1f)), _mm_setzero_si128());
-    const __m128i marked =
-        _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
-                                           _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
-    // The bytes the last block shares with the one before are plain, so its first mark is new.
-    if (const auto marks = static_cast<unsigned>(_mm_movemask_epi8(marked)); marks != 0) {
-      return offset + static_cast<std::size_t>(__builtin_ctz(marks));
-    }
-  }
-  return text.size();
-#else
-  (void)text;
-  return 0;
-#endif
-}
-
-// A bank checked whole runs this on every text of every question, and most texts are plain
-// up to their end or NUL: each byte is looked at only from the first that is not plain.
-template <bool AtNul>
-TextScan ScanText(std::string_view text) {
-  const std::size_t plain = PlainLength(text);
-  if (plain == text.size() || (AtNul && text[plain] == '\0')) return {0, plain};
-  TextScan scan = ScanEachByte<AtNul>(text.substr(plain));
-  scan.length += plain;
   return scan;
 }
 
