@@ -9,12 +9,6 @@
 
 #include "files/ReplacementFile.h"
 
-namespace {
-
-constexpr std::size_t kBlock = 256 * 1024;
-
-}  // namespace
-
 Output::Output(std::string path)
     : buffer(std::make_unique_for_overwrite<char[]>(2 * kBlock)), capacity(2 * kBlock) {
   if (path.empty()) return;
@@ -38,18 +32,12 @@ void Output::WriteNumbered(std::string_view before, std::size_t number, std::str
   Wrote(std::copy(after.begin(), after.end(), end));
 }
 
-char* Output::Room(std::size_t n) {
-  if (capacity - size < n) Flush();
+void Output::MakeRoom(std::size_t n) {
+  Flush();
   if (capacity < n) {
     capacity = n;
     buffer = std::make_unique_for_overwrite<char[]>(capacity);
   }
-  return buffer.get() + size;
-}
-
-void Output::Wrote(const char* end) {
-  size = static_cast<std::size_t>(end - buffer.get());
-  if (size >= kBlock) Flush();
 }
 
 // What is buffered is dropped after a failure: nothing more is written.
