@@ -1,12 +1,15 @@
 #include "cli/CheckCommand.h"
 
+#include <array>
 #include <cstddef>
-#include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/Complaint.h"
 #include "cli/JsonText.h"
+#include "cli/Output.h"
 #include "cli/QuestionFileInput.h"
 #include "cli/SaveCheck.h"
 
@@ -23,26 +26,29 @@ struct CheckOptions {
 class FaultReport {
  public:
   explicit FaultReport(bool json) : json(json) {
-    if (json) std::cout << "{\"files\": [";
+    if (json) out.Write("{\"files\": [");
   }
 
   void BeginFile(const std::string& file) {
-    name = file;
-    if (!json) return;
-    std::cout << (fileCount > 0 ? ",\n" : "\n") << "  {\"file\": " << JsonText(file)
-              << ", \"faults\": [";
+    // What was found so far goes ahead of any complaint about this file.
+    out.Flush();
+    if (!json) {
+      linePrefix = file + ':';
+      return;
+    }
+    out.Write(fileCount > 0 ? ",\n" : "\n");
+    out.Write("  {\"file\": " + JsonText(file) + ", \"faults\": [");
     fileFaults = 0;
   }
 
-  void Fault(std::size_t line, std::string_view message) {
+  void Fault(std::size_t line, FieldRule rule) {
     ++faults;
     if (!json) {
-      std::cout << name << ':' << line << ": " << message << '\n';
+      out.WriteNumbered(linePrefix, line, Ending(rule));
       return;
     }
-    std::cout << (fileFaults > 0 ? ",\n" : "\n") << "    {\"line\": " << line
-              << ", \"message\": " << JsonText(message) << '}';
-    ++fileFaults;
+    out.WriteNumbered(fileFaults++ > 0 ? ",\n    {\"line\": " : "\n    {\"line\": ", line,
+                      Ending(rule));
   }
 
   void EndFile(std::size_t fileQuestions, bool read) {
@@ -50,22 +56,32 @@ class FaultReport {
     questions += fileQuestions;
     if (!read) ++unreadable;
     if (json) {
-      std::cout << (fileFaults > 0 ? "\n  ], " : "], ") << "\"questions\": " << fileQuestions
-                << ", \"read\": " << (read ? "true" : "false") << '}';
+      out.Write(fileFaults > 0 ? "\n  ], " : "], ");
+      out.WriteNumbered("\"questions\": ", fileQuestions,
+                        read ? ", \"read\": true}" : ", \"read\": false}");
     }
   }
 
   void Summary() {
     if (json) {
-      std::cout << (fileCount > 0 ? "\n" : "") << "], \"questions\": " << questions
-                << ", \"faults\": " << faults << ", \"unreadable\": " << unreadable << "}\n";
+      out.WriteNumbered(fileCount > 0 ? "\n], \"questions\": " : "], \"questions\": ", questions,
+                        ", \"faults\": ");
+      out.WriteNumbered("", faults, ", \"unreadable\": ");
+      out.WriteNumbered("", unreadable, "}\n");
       return;
     }
-    std::cout << fileCount << (fileCount == 1 ? " file, " : " files, ") << questions
-              << (questions == 1 ? " question, " : " questions, ") << faults
-              << (faults == 1 ? " fault" : " faults");
-    if (unreadable > 0) std::cout << ", " << unreadable << " not read";
-    std::cout << '\n';
+    out.WriteNumbered("", fileCount, fileCount == 1 ? " file, " : " files, ");
+    out.WriteNumbered("", questions, questions == 1 ? " question, " : " questions, ");
+    out.WriteNumbered("", faults, faults == 1 ? " fault" : " faults");
+    if (unreadable > 0) out.WriteNumbered(", ", unreadable, " not read");
+    out.Write("\n");
+  }
+
+  // Writes out the report; false after a failure to write it, with a line on standard error.
+  bool Commit() {
+    if (out.Commit()) return true;
+    ComplainAboutFile("standard output", out.Error());
+    return false;
   }
 
   ExitStatus Status() const {
@@ -74,8 +90,21 @@ class FaultReport {
   }
 
  private:
+  // What follows the line number of a rule's fault, made once for each rule.
+  const std::string& Ending(FieldRule rule) {
+    std::string& ending = endings.at(static_cast<std::size_t>(rule));
+    if (ending.empty()) {
+      const std::string_view message = FieldRuleMessage(rule);
+      ending = json ? ", \"message\": " + JsonText(message) + '}'
+                    : std::string(": ").append(message) + '\n';
+    }
+    return ending;
+  }
+
   bool json;
-  std::string name;
+  Output out{""};
+  std::string linePrefix;              // the file's name and a colon
+  std::array<std::string, 16> endings;  // indexed by the rule's value
   std::size_t fileCount = 0;
   std::size_t fileFaults = 0;
   std::size_t questions = 0;
@@ -93,12 +122,12 @@ ExitStatus RunCheck(const CheckOptions& options) {
     const bool read = VisitQuestionFile(file, [&](const QuestionFields& question, std::size_t line) {
       count = line;
       const FieldRule rule = save.Check(question);
-      if (rule != FieldRule::Accepted) report.Fault(line, FieldRuleMessage(rule));
+      if (rule != FieldRule::Accepted) report.Fault(line, rule);
     });
     report.EndFile(count, read);
   }
   report.Summary();
-  std::cout.flush();
+  if (!report.Commit()) return ExitStatus::BadUsage;
   return report.Status();
 }
 

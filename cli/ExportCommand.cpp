@@ -15,6 +15,8 @@
 #include "cli/QuestionFileInput.h"
 #include "cli/Utf8Escapes.h"
 #include "cli/Windows1252Utf8.h"
+#include "questions/QuestionFields.h"
+#include "reference/BookList.h"
 
 namespace {
 
@@ -27,13 +29,6 @@ struct ExportOptions {
 };
 
 constexpr std::string_view kRecordEnd = "\r\n";
-
-// The sum of the texts' lengths.
-std::size_t TextsLength(const std::array<std::string_view, kColumnCount>& texts) {
-  std::size_t length = 0;
-  for (const std::string_view text : texts) length += text.size();
-  return length;
-}
 
 // A short text in room of a fixed width, so that it is copied without a call.
 class Piece {
@@ -55,35 +50,63 @@ class Piece {
   std::size_t length = 0;
 };
 
-// What stands before each value of a record and what ends it, and their length.
-struct Punctuation {
+// How the records of a format are written: what stands before each value of a record and
+// what ends it, the forms of the bytes, and each book's abbreviation in those forms.
+struct RecordFormat {
   std::array<Piece, kColumnCount> before;
   Piece end;
-  std::size_t length = 0;
+  const Utf8Forms& forms;
+  std::array<Piece, kBookCount + 1> abbreviations;  // by book number; none for kNoBook
+  std::size_t room = 0;  // what a record may touch, its start aside
 
-  Punctuation(const std::array<std::string, kColumnCount>& texts, std::string_view last)
-      : end(last) {
+  RecordFormat(const std::array<std::string, kColumnCount>& texts, std::string_view last,
+               const Utf8Forms& forms, std::size_t longestForm)
+      : end(last), forms(forms) {
+    room = end.Length();
     for (std::size_t i = 0; i < kColumnCount; ++i) {
       before[i] = Piece(texts[i]);
-      length += before[i].Length();
+      room += before[i].Length();
     }
-    length += end.Length();
+    for (int book = 1; book <= kBookCount; ++book) {
+      const std::string_view abbreviation = BookAbbreviation(book);
+      std::string text(longestForm * abbreviation.size() + kUtf8Slack, '\0');
+      char* const end = WriteUtf8(abbreviation, forms, text.data());
+      text.resize(static_cast<std::size_t>(end - text.data()));
+      abbreviations[static_cast<std::size_t>(book)] = Piece(text);
+    }
+    // Each field in its longest forms (an abbreviation is no longer than the book's field),
+    // and what the last write may touch beyond its end.
+    room += longestForm * sizeof(QuestionFields) +
+            std::max({kUtf8Slack + kFieldSlack, Piece::kWidth});
   }
 };
 
 // Writes one record straight into the output: each value converted between its punctuation.
-void WriteRecord(const QuestionFields& question, const Punctuation& punctuation,
-                 const Piece& start, const Utf8Forms& forms, std::size_t longestForm,
+// Each field is read from the record whole, its text up to its NUL.
+void WriteRecord(const QuestionFields& question, const RecordFormat& format, const Piece& start,
                  Output& out) {
-  const auto texts = ColumnTexts(question);
-  char* end = out.Room(start.Length() + punctuation.length + longestForm * TextsLength(texts) +
-                       std::max(kUtf8Slack, Piece::kWidth));
-  end = start.WriteAt(end);
-  for (std::size_t i = 0; i < kColumnCount; ++i) {
-    end = punctuation.before[i].WriteAt(end);
-    end = WriteUtf8(texts[i], forms, end);
+  const Utf8Forms& forms = format.forms;
+  const auto& before = format.before;
+  char* end = start.WriteAt(out.Room(start.Length() + format.room));
+  end = before[ColumnIndex(Column::Book)].WriteAt(end);
+  const int book = BookNumberFromField(FieldText(question.book));
+  end = book == kNoBook ? WriteFieldUtf8<kBookWidth>(question.book, forms, end)
+                        : format.abbreviations[static_cast<std::size_t>(book)].WriteAt(end);
+  end = before[ColumnIndex(Column::Level)].WriteAt(end);
+  end = WriteFieldUtf8<kLevelWidth>(question.level, forms, end);
+  end = before[ColumnIndex(Column::Answer)].WriteAt(end);
+  end = WriteFieldUtf8<kAnswerWidth>(question.answer, forms, end);
+  end = before[ColumnIndex(Column::Reference)].WriteAt(end);
+  end = WriteFieldUtf8<kReferenceWidth>(question.reference, forms, end);
+  end = before[ColumnIndex(Column::Question)].WriteAt(end);
+  end = WriteFieldUtf8<kQuestionWidth>(question.question, forms, end);
+  for (std::size_t n = 0; n < kAnswerCount; ++n) {
+    end = before[ColumnIndex(Column::AnswerA) + n].WriteAt(end);
+    end = WriteFieldUtf8<kAnswerTextWidth>(question.answers[n], forms, end);
   }
-  out.Wrote(punctuation.end.WriteAt(end));
+  end = before[ColumnIndex(Column::Deleted)].WriteAt(end);
+  end = WriteFieldUtf8<1>(&question.deleted, forms, end);
+  out.Wrote(format.end.WriteAt(end));
 }
 
 // One record a line, every value quoted, lines ended by CR LF.
@@ -99,20 +122,18 @@ class CsvRecords {
     out.Write(header);
   }
 
-  void Add(const QuestionFields& question) {
-    WriteRecord(question, kPunctuation, kStart, CsvValueForms(), kLongestCsvValueForm, out);
-  }
+  void Add(const QuestionFields& question) { WriteRecord(question, kFormat, kStart, out); }
 
   void Finish() {}
 
  private:
-  static Punctuation MakePunctuation() {
+  static RecordFormat MakeFormat() {
     std::array<std::string, kColumnCount> before;
     before.fill("\",\"");
     before[0] = "\"";
-    return Punctuation(before, "\"\r\n");
+    return RecordFormat(before, "\"\r\n", CsvValueForms(), kLongestCsvValueForm);
   }
-  inline static const Punctuation kPunctuation = MakePunctuation();
+  inline static const RecordFormat kFormat = MakeFormat();
   inline static const Piece kStart{""};
 
   Output& out;
@@ -124,21 +145,20 @@ class JsonRecords {
   explicit JsonRecords(Output& out) : out(out) { out.Write("["); }
 
   void Add(const QuestionFields& question) {
-    WriteRecord(question, kPunctuation, count++ == 0 ? kFirstStart : kStart, JsonStringForms(),
-                kLongestJsonStringForm, out);
+    WriteRecord(question, kFormat, count++ == 0 ? kFirstStart : kStart, out);
   }
 
   void Finish() { out.Write(count > 0 ? "\n]\n" : "]\n"); }
 
  private:
-  static Punctuation MakePunctuation() {
+  static RecordFormat MakeFormat() {
     std::array<std::string, kColumnCount> before;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
       before[i] = (i == 0 ? "{" : "\", ") + JsonText(kColumnNames[i]) + ": \"";
     }
-    return Punctuation(before, "\"}");
+    return RecordFormat(before, "\"}", JsonStringForms(), kLongestJsonStringForm);
   }
-  inline static const Punctuation kPunctuation = MakePunctuation();
+  inline static const RecordFormat kFormat = MakeFormat();
   inline static const Piece kFirstStart{"\n  "};
   inline static const Piece kStart{",\n  "};
 

@@ -1,16 +1,13 @@
 #include "cli/Output.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "files/ReplacementFile.h"
-
-namespace {
-
-constexpr std::size_t kBlock = 256 * 1024;
-
-}  // namespace
 
 Output::Output(std::string path)
     : buffer(std::make_unique_for_overwrite<char[]>(2 * kBlock)), capacity(2 * kBlock) {
@@ -27,18 +24,20 @@ void Output::Write(std::string_view bytes) {
   Wrote(room + bytes.size());
 }
 
-char* Output::Room(std::size_t n) {
-  if (capacity - size < n) Flush();
+void Output::WriteNumbered(std::string_view before, std::size_t number, std::string_view after) {
+  constexpr std::size_t kDigits = std::numeric_limits<std::size_t>::digits10 + 1;
+  char* end = Room(before.size() + kDigits + after.size());
+  end = std::copy(before.begin(), before.end(), end);
+  end = std::to_chars(end, end + kDigits, number).ptr;
+  Wrote(std::copy(after.begin(), after.end(), end));
+}
+
+void Output::MakeRoom(std::size_t n) {
+  Flush();
   if (capacity < n) {
     capacity = n;
     buffer = std::make_unique_for_overwrite<char[]>(capacity);
   }
-  return buffer.get() + size;
-}
-
-void Output::Wrote(const char* end) {
-  size = static_cast<std::size_t>(end - buffer.get());
-  if (size >= kBlock) Flush();
 }
 
 // What is buffered is dropped after a failure: nothing more is written.

@@ -22,15 +22,30 @@ class Output {
   // The error number of the first failure, or 0.
   int Error() const { return error; }
   void Write(std::string_view bytes);
+  // Writes before, the number in decimal and after, as one piece.
+  void WriteNumbered(std::string_view before, std::size_t number, std::string_view after = {});
   // Room for n bytes after what is buffered, to be written in place and kept with Wrote.
-  char* Room(std::size_t n);
+  // Inline, as is Wrote: export asks for room once a record.
+  char* Room(std::size_t n) {
+    if (capacity - size < n) MakeRoom(n);
+    return buffer.get() + size;
+  }
   // Keeps what was written in the room up to end.
-  void Wrote(const char* end);
+  void Wrote(const char* end) {
+    size = static_cast<std::size_t>(end - buffer.get());
+    if (size >= kBlock) Flush();
+  }
+  // Writes out what is buffered; false when anything failed.
+  bool Flush();
   // Writes out what is buffered and puts a file in place; false when anything failed.
   bool Commit();
 
  private:
-  bool Flush();
+  // What is buffered is written out once it reaches a block.
+  static constexpr std::size_t kBlock = 256 * 1024;
+
+  // Writes out what is buffered and grows the buffer to n bytes if it is smaller.
+  void MakeRoom(std::size_t n);
 
   std::unique_ptr<ReplacementFile> file;  // none for standard output
   std::unique_ptr<char[]> buffer;

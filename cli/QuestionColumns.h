@@ -21,7 +21,3 @@ inline constexpr std::size_t ColumnIndex(Column column) { return static_cast<std
 // One question's values, UTF-8, indexed by Column.
 using QuestionRow = std::array<std::string, kColumnCount>;
 
-// The values of a question in Windows-1252, viewing its fields whole: each ends at its first
-// NUL, if it has one. Its book is the abbreviation (the field as it stands when it names no
-// book), deleted Y or N.
-std::array<std::string_view, kColumnCount> ColumnTexts(const QuestionFields& question);

@@ -5,9 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -35,12 +32,6 @@ Utf8Form CodePointForm(char32_t c) {
     form.length = 3;
   }
   return form;
-}
-
-// Writes a form whole, padding included, and gives the end of its bytes.
-char* WriteForm(const Utf8Form& form, char* out) {
-  std::memcpy(out, &form, sizeof form);
-  return out + form.length;
 }
 
 // Decodes the character at the front of well-formed or not UTF-8; its length in bytes, or 0
@@ -107,19 +98,12 @@ char* WriteUtf8(std::string_view windows1252, const Utf8Forms& forms, char* out)
   const char* in = windows1252.data();
   const char* const end = in + windows1252.size();
 #if defined(__SSE2__)
-  // Sixteen bytes go across at a time up to the first that may not stand for itself: a
-  // control character or NUL, a byte from 0x80 (below a blank as a signed byte), a quote or
-  // a backslash. Each store stays inside the room, which is at least one byte a byte.
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
+  // Sixteen bytes go across at a time up to the first that may not stand for itself. Each
+  // store stays inside the room, which is at least one byte a byte.
   while (end - in >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    const __m128i special = _mm_or_si128(
-        _mm_cmplt_epi8(block, blank),
-        _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    const unsigned mask = NotPlainBytes(block);
     if (mask == 0) {
       in += 16;
       out += 16;
@@ -129,10 +113,12 @@ char* WriteUtf8(std::string_view windows1252, const Utf8Forms& forms, char* out)
     in += plain;
     out += plain;
     if (*in == '\0') return out;
-    out = WriteForm(forms[static_cast<unsigned char>(*in++)], out);
+    out = WriteUtf8Form(static_cast<unsigned char>(*in++), forms, out);
   }
 #endif
-  for (; in < end && *in != '\0'; ++in) out = WriteForm(forms[static_cast<unsigned char>(*in)], out);
+  for (; in < end && *in != '\0'; ++in) {
+    out = WriteUtf8Form(static_cast<unsigned char>(*in), forms, out);
+  }
   return out;
 }
 

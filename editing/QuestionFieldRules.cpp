@@ -44,13 +44,14 @@ constexpr std::array<std::uint8_t, 256> kForbiddenBits = [] {
 // The forbidden characters of a text as bits, and its length: up to its first NUL when
 // AtNul, else all of it. A bank checked whole runs this on every text of every question, so
 // it goes 16 bytes at a time, the last 16 overlapping those before; only a text shorter than
-// that is looked at one character at a time.
+// that is looked at one character at a time. Inline, so that its constants stay in registers
+// from one text of a question to the next.
 struct TextScan {
   unsigned found = 0;
   std::size_t length = 0;
 };
 template <bool AtNul>
-TextScan ScanText(std::string_view text) {
+[[gnu::always_inline]] inline TextScan ScanText(std::string_view text) {
   TextScan scan;
   std::size_t at = 0;
 #if defined(__SSE2__)
@@ -111,8 +112,8 @@ StoredText StoreText(std::string_view text) {
 
 // Like every text of the record, the chapter and verse end at a NUL: what is checked is what
 // is stored.
-std::string_view SavedChapterVerse(const QuestionInputView& input) {
-  return StoreText<kSavedChapterVerseLength + 1>(input.chapterVerse).text;
+StoredText SavedChapterVerse(const QuestionInputView& input) {
+  return StoreText<kSavedChapterVerseLength + 1>(input.chapterVerse);
 }
 
 // The book stored: the one chosen, the first for a deleted question without one, or kNoBook.
@@ -156,11 +157,12 @@ void StoreReference(int book, std::string_view chapterVerse, char (&reference)[k
 }
 
 // Whether the reference field stored would hold a forbidden character, looked for in its
-// parts where they stand.
-bool ReferenceHoldsForbidden(int book, std::string_view chapterVerse) {
-  const ReferenceParts parts = PartsOfReference(book, chapterVerse);
-  return ScanText<false>(parts.abbreviation).found != 0 ||
-         ScanText<false>(parts.chapterVerse).found != 0;
+// parts where they stand; the chapter and verse were scanned when they were stored.
+bool ReferenceHoldsForbidden(int book, const StoredText& chapterVerse) {
+  const ReferenceParts parts = PartsOfReference(book, chapterVerse.text);
+  if (ScanText<false>(parts.abbreviation).found != 0) return true;
+  if (parts.chapterVerse.size() == chapterVerse.text.size()) return chapterVerse.forbidden;
+  return ScanText<false>(parts.chapterVerse).found != 0;
 }
 
 }  // namespace
@@ -188,12 +190,12 @@ FieldRule CheckQuestionFields(const QuestionInputView& input) {
   const StoredText question = StoreText<kQuestionWidth>(input.question);
   if (question.text.empty()) return FieldRule::QuestionMissing;
   if (question.forbidden) return FieldRule::ForbiddenCharacter;
-  const std::string_view chapterVerse = SavedChapterVerse(input);
+  const StoredText chapterVerse = SavedChapterVerse(input);
   if (ReferenceHoldsForbidden(book, chapterVerse)) return FieldRule::ForbiddenCharacter;
-  if (chapterVerse.empty()) return FieldRule::ChapterVerseMissing;
+  if (chapterVerse.text.empty()) return FieldRule::ChapterVerseMissing;
 
   if (input.validate && book <= kLastCheckedBook) {
-    switch (CheckReference(chapterVerse, book)) {
+    switch (CheckReference(chapterVerse.text, book)) {
       case ReferenceCheck::ChapterInvalid: return FieldRule::ChapterInvalid;
       case ReferenceCheck::VerseInvalid: return FieldRule::VerseInvalid;
       case ReferenceCheck::Valid: break;
@@ -215,7 +217,7 @@ FieldRule CheckQuestionFields(const QuestionInputView& input, QuestionFields& wo
   const int book = StoredBook(input);
   SetField(working.book, BookFieldText(book));
   SetField(working.question, input.question);
-  StoreReference(book, SavedChapterVerse(input), working.reference);
+  StoreReference(book, SavedChapterVerse(input).text, working.reference);
   for (std::size_t i = 0; i < kAnswerCount; ++i) SetField(working.answers[i], input.answers[i]);
 
   if (rule == FieldRule::LevelMissing) return rule;

@@ -1,5 +1,6 @@
 #include "reference/CheckReference.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "refbuild/ReferenceTableFormat.h"
@@ -25,11 +26,12 @@ int VerseCount(int book, int chapter) {
 ReferenceCheck CheckReference(std::string_view text, int book) {
   if (book < 1 || book > kLastCheckedBook) return ReferenceCheck::Valid;
 
-  const std::size_t colon = text.find(':');
-  const int chapter = DecimalValue(text.substr(0, colon));
+  // A short text: a search of its own costs more than a look at each character.
+  const auto colon = std::find(text.begin(), text.end(), ':');
+  const int chapter = DecimalValue(std::string_view(text.begin(), colon));
   int verse = NoVerse;
-  if (colon != std::string_view::npos) {
-    verse = DecimalValue(text.substr(colon + 1));
+  if (colon != text.end()) {
+    verse = DecimalValue(std::string_view(colon + 1, text.end()));
     if (verse == NoVerse) verse = kTypedNoVerse;
   }
 

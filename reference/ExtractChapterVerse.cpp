@@ -1,5 +1,6 @@
 #include "reference/ExtractChapterVerse.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "reference/DecimalValue.h"
@@ -16,9 +17,10 @@ std::string ExtractChapterVerse(std::string_view reference) {
 
 std::string_view ChapterVerseIn(std::string_view reference) {
   const std::string_view considered = reference.substr(0, kConsideredLength);
-  const std::size_t colon = considered.find(':');
+  // A short text: a search of its own costs more than a look at each character.
   // end is one past the last position looked at, walking towards the start.
-  std::size_t end = colon == std::string_view::npos ? considered.size() : colon;
+  auto end = static_cast<std::size_t>(std::find(considered.begin(), considered.end(), ':') -
+                                      considered.begin());
   while (end > 0 && IsDecimalDigit(considered[end - 1])) --end;
   return considered.substr(end);
 }

@@ -53,6 +53,7 @@ TEST(CheckCommand, ExitStatusTellsSuccessFaultsAndBadUsage) {
       {"check bank.qus", 1, ""},
       {"check missing.qus", 2, "qvr: missing.qus: No such file or directory\n"},
       {"check good.qus .", 2, "qvr: .: Is a directory\n"},
+      {"check bank.qus >/dev/full", 2, "qvr: standard output: No space left on device\n"},
       {"check", 2, "qvr: FILE is required (qvr --help tells more)\n"},
       {"check --frobnicate good.qus", 2,
        "qvr: The following argument was not expected: --frobnicate (qvr --help tells more)\n"},

@@ -1,5 +1,6 @@
 #include "cli/Utf8Escapes.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/JsonText.h"
+#include "cli/Windows1252Utf8.h"
+#include "questions/QuestionFields.h"
 
 namespace {
 
@@ -40,6 +43,36 @@ TEST(Utf8Escapes, ATextEndsAtItsFirstNul) {
   EXPECT_EQ(Written(field, CsvValueForms(), kLongestCsvValueForm), std::string(20, 'a'));
   EXPECT_EQ(Written(std::string_view("\xE9\0\xE9", 3), CsvValueForms(), kLongestCsvValueForm),
             "\xC3\xA9");
+}
+
+// A field of a record written whole gives what WriteUtf8 gives for it, wherever its NUL falls
+// (or with none) and wherever a byte that needs a form stands before it; the bytes behind the
+// NUL are left over from an earlier line.
+template <std::size_t Width>
+void ExpectFieldWrittenAsItsText(char (&field)[Width]) {
+  for (std::size_t end = 0; end <= Width; ++end) {
+    for (std::size_t special = 0; special <= end; ++special) {
+      for (const char byte : {'"', '\\', '\n', '\xE9'}) {
+        std::memset(field, '"', Width);
+        if (end < Width) field[end] = '\0';
+        for (std::size_t n = 0; n < end; ++n) field[n] = n == special ? byte : 'a';
+        std::string out(kLongestJsonStringForm * Width + kUtf8Slack + kFieldSlack, '\0');
+        out.resize(static_cast<std::size_t>(
+            WriteFieldUtf8<Width>(field, JsonStringForms(), out.data()) - out.data()));
+        EXPECT_EQ(out, Written(std::string_view(field, Width), JsonStringForms(),
+                               kLongestJsonStringForm))
+            << Width << " wide, NUL at " << end << ", byte at " << special;
+      }
+    }
+  }
+}
+
+TEST(Utf8Escapes, AFieldWrittenWholeGivesItsText) {
+  QuestionFields record;
+  ExpectFieldWrittenAsItsText(record.level);
+  ExpectFieldWrittenAsItsText(record.reference);
+  ExpectFieldWrittenAsItsText(record.question);
+  ExpectFieldWrittenAsItsText(record.answers[kAnswerCount - 1]);  // the last bytes of the record
 }
 
 }  // namespace
