@@ -36,13 +36,6 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
   return fed;
 }
 
-// The position of the first line feed, carriage return or Ctrl-Z of block at or after from, or
-// the block's length.
-std::size_t NextLineMark(std::string_view block, std::size_t from) {
-  const std::size_t mark = block.find_first_of(std::string_view("\n\r\x1a", 3), from);
-  return mark == std::string_view::npos ? block.size() : mark;
-}
-
 // The bytes behind a block that the line parser may look at.
 constexpr std::size_t kBlockSpare = 3;
 
@@ -113,7 +106,7 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
           }
           // Any other line whole in this block, ended by a line feed or CR LF, is read from
           // its bytes.
-          mark = NextLineMark(block, at);
+          mark = marks->NextLineMark(at);
           const bool crLf = mark + 1 < size && text[mark] == kCarriageReturn &&
                             text[mark + 1] == kLineFeed;
           if (crLf || (mark < size && text[mark] == kLineFeed)) {
@@ -129,12 +122,12 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
           slot = QuestionFields();
           reader.emplace(slot);
         } else {
-          mark = NextLineMark(block, at);
+          mark = marks->NextLineMark(at);
         }
         // The reader takes the rest of the line, up to its line feed, a Ctrl-Z or the end of
         // the block.
         std::size_t stop = mark;
-        while (stop < size && text[stop] == kCarriageReturn) stop = NextLineMark(block, stop + 1);
+        while (stop < size && text[stop] == kCarriageReturn) stop = marks->NextLineMark(stop + 1);
         if (FeedTextMode(*reader, block.substr(at, stop - at))) lineOpen = true;
         if (stop == size) break;
         if (text[stop] == kEndOfText) {

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr char kQuote = '"';
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
+constexpr char kEndOfText = '\x1a';
 // Line feeds, carriage returns and Ctrl-Zs are among the bytes below this one.
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr std::size_t kChunk = TextBlockMarks::kChunk;
@@ -201,4 +204,12 @@ void TextBlockMarks::Mark(std::string_view marked, std::size_t pairedFrom, Chunk
     breakEndBefore[whole] = state.breakEnd;
   }
   std::fill_n(state.closingQuotes, kEndRepeats, static_cast<std::uint32_t>(text.size()));
+}
+
+std::size_t TextBlockMarks::NextLineMark(std::size_t position) const {
+  while (position < text.size() && text[position] != kLineFeed &&
+         text[position] != kCarriageReturn && text[position] != kEndOfText) {
+    ++position;
+  }
+  return position;
 }

@@ -56,6 +56,9 @@ class TextBlockMarks {
 
   // The positions of the closing quotes, in order, then the text's length kEndRepeats times.
   const std::uint32_t* ClosingQuotes() const { return closingQuotes.data(); }
+  // The position of the first line feed, carriage return or Ctrl-Z at or after position, or
+  // the text's length.
+  std::size_t NextLineMark(std::size_t position) const;
   // One past the last break at or before position (at most the text's length), or 0 when
   // there is none.
   std::uint32_t BreakEndUpTo(std::size_t position) const {
