@@ -104,7 +104,8 @@ class FaultReport {
   bool json;
   Output out{""};
   std::string linePrefix;              // the file's name and a colon
-  std::array<std::string, 16> endings;  // indexed by the rule's value
+  // Indexed by the rule's value.
+  std::array<std::string, static_cast<std::size_t>(FieldRule::VerseInvalid) + 1> endings;
   std::size_t fileCount = 0;
   std::size_t fileFaults = 0;
   std::size_t questions = 0;

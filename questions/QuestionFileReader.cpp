@@ -1,6 +1,7 @@
 #include "questions/QuestionFileReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,43 @@ class LentReadingSpace {
 };
 
 thread_local std::unique_ptr<ReadingSpace> LentReadingSpace::kept;
+
+// Hands each question on a few lines behind the reading. A question just read still sits in
+// the processor's store queue, piece by piece, and reading it back whole at once would wait
+// for those stores; a few lines on they are done.
+class LaggingVisit final : public QuestionSink {
+ public:
+  explicit LaggingVisit(const QuestionVisitor& visit) : visit(visit) {}
+
+  QuestionFields& Slot() override { return slots[taken % kLag].fields; }
+
+  void Take(std::size_t line) override {
+    slots[taken % kLag].line = line;
+    ++taken;
+    // The slot the next line is read into holds the oldest question not yet handed on.
+    if (taken >= kLag) Hand(slots[taken % kLag]);
+  }
+
+  // Hands on the questions still held.
+  void Finish() {
+    for (std::size_t n = taken < kLag ? 0 : taken - kLag + 1; n < taken; ++n) {
+      Hand(slots[n % kLag]);
+    }
+  }
+
+ private:
+  struct Held {
+    QuestionFields fields;
+    std::size_t line = 0;
+  };
+  static constexpr std::size_t kLag = 4;
+
+  void Hand(const Held& held) { visit(held.fields, held.line); }
+
+  const QuestionVisitor& visit;
+  std::array<Held, kLag> slots;
+  std::size_t taken = 0;
+};
 
 }  // namespace
 
@@ -146,15 +184,8 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
 }
 
 int ReadQuestionFile(int file, const QuestionVisitor& visit) {
-  class VisitingSink final : public QuestionSink {
-   public:
-    explicit VisitingSink(const QuestionVisitor& visit) : visit(visit) {}
-    QuestionFields& Slot() override { return fields; }
-    void Take(std::size_t line) override { visit(fields, line); }
-
-   private:
-    const QuestionVisitor& visit;
-    QuestionFields fields;
-  } sink(visit);
-  return ReadQuestionFile(file, sink);
+  LaggingVisit sink(visit);
+  const int error = ReadQuestionFile(file, sink);
+  sink.Finish();
+  return error;
 }
