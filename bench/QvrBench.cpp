@@ -1,5 +1,7 @@
 // qvr check and qvr export of a 1,000,000-question bank beside the editor's own loader on the
 // same file, so the ratios can be read off one run. The commands run as the user runs them.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -16,9 +18,10 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kQuestionCount = 1000000;
-// Each is run this many times and taken at its median, so that a run slowed by the machine's
-// other work does not decide a ratio.
+// Each command is run this many times, the loader beside it each time.
 constexpr int kRuns = 15;
 
 // The sample bank repeated to a million questions in the run's scratch folder.
@@ -41,49 +44,63 @@ const BenchFiles& Files() {
   return files;
 }
 
-// One run a repetition, kRuns of them, reported by their median in wall time.
-void TakenAtMedian(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)
-      ->ReportAggregatesOnly(true)->UseRealTime();
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
+// The loader's time on the bank, in seconds.
+double LoadOnce() {
+  const Clock::time_point start = Clock::now();
+  { TQuestionFileLoader loader(nullptr); }
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Each run of the command follows a load of the same file, so both meet the machine in the
+// same state: "x_loader" is the median over the runs of the command's time over the load's.
 void RunQvr(benchmark::State& state, const std::string& arguments) {
   const std::string command = std::string(QVR_PROGRAM) + " " + arguments;
+  CurrentFilePath() = Files().input;
+  LoadOnce();  // the store's blocks made once, as for a file opened after another
+  std::vector<double> loads;
+  std::vector<double> ratios;
   for (auto _ : state) {
+    const double load = LoadOnce();
+    const Clock::time_point start = Clock::now();
     // check ends with 1 when it finds faults; anything else is a failure.
     const int status = std::system(command.c_str());
+    const double run = std::chrono::duration<double>(Clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError(command.c_str());
-  }
-}
-
-void LoadQuestions(benchmark::State& state) {
-  CurrentFilePath() = Files().input;
-  for (auto _ : state) {
-    TQuestionFileLoader loader(nullptr);
-    benchmark::DoNotOptimize(TheQuestionList().QuestionCount());
+    state.SetIterationTime(run);
+    loads.push_back(load);
+    ratios.push_back(run / load);
   }
   if (TheQuestionList().QuestionCount() != kQuestionCount) state.SkipWithError("short load");
   TheQuestionList().ClearQuestions();
+  state.counters["loader_ms"] = 1e3 * Median(loads);
+  state.counters["x_loader"] = Median(ratios);
 }
-BENCHMARK(LoadQuestions)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
+
+void BesideTheLoader(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Iterations(kRuns)->UseManualTime();
+}
 
 void QvrCheck(benchmark::State& state) { RunQvr(state, "check " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrCheck)->Apply(TakenAtMedian);
+BENCHMARK(QvrCheck)->Apply(BesideTheLoader);
 
 void QvrExport(benchmark::State& state) { RunQvr(state, "export " + Files().input + " >/dev/null"); }
-BENCHMARK(QvrExport)->Apply(TakenAtMedian);
+BENCHMARK(QvrExport)->Apply(BesideTheLoader);
 
 // The same into a file, written whole and synced before it takes its name.
 void QvrExportToFile(benchmark::State& state) {
   RunQvr(state, "export " + Files().input + " -o " + Files().output);
 }
-BENCHMARK(QvrExportToFile)->Apply(TakenAtMedian);
+BENCHMARK(QvrExportToFile)->Apply(BesideTheLoader);
 
 void QvrExportJson(benchmark::State& state) {
   RunQvr(state, "export --format json " + Files().input + " >/dev/null");
 }
-BENCHMARK(QvrExportJson)->Apply(TakenAtMedian);
+BENCHMARK(QvrExportJson)->Apply(BesideTheLoader);
 
 // What a quiz master could reach for instead: Python's csv module reading the same file.
 void PythonCsvRead(benchmark::State& state) {
@@ -100,11 +117,5 @@ BENCHMARK(PythonCsvRead)
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWithRatios(argc, argv,
-                       {{"QvrCheck", "LoadQuestions"},
-                        {"QvrExport", "LoadQuestions"},
-                        {"QvrExportToFile", "LoadQuestions"},
-                        {"QvrExportJson", "LoadQuestions"},
-                        {"PythonCsvRead", "QvrCheck"},
-                        {"PythonCsvRead", "QvrExport"}});
+  return RunWithRatios(argc, argv, {{"PythonCsvRead", "QvrCheck"}, {"PythonCsvRead", "QvrExport"}});
 }

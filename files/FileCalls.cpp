@@ -14,6 +14,7 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 FileCalls SystemFileCalls() {
   return FileCalls{
       .open = OpenFile,
+      .read = ::read,
       .write = ::write,
       .fsync = ::fsync,
       .close = ::close,

@@ -2,10 +2,11 @@
 
 #include <sys/types.h>
 
-// The file-system calls through which files are written and put in place. Tests replace
-// them to inject faults (a full disk, a failing sync, a refused rename).
+// The file-system calls through which files are read, written and put in place. Tests
+// replace them to inject faults (a failing read, a full disk, a failing sync, a refused rename).
 struct FileCalls {
   int (*open)(const char* path, int flags, mode_t mode);
+  ssize_t (*read)(int fd, void* bytes, size_t count);
   ssize_t (*write)(int fd, const void* bytes, size_t count);
   int (*fsync)(int fd);
   int (*close)(int fd);

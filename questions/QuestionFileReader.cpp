@@ -9,10 +9,10 @@
 #include <optional>
 #include <string_view>
 
-#include <unistd.h>
-
+#include "questions/FileBlocks.h"
 #include "questions/QuestionLineReader.h"
 #include "questions/TextBlockMarks.h"
+#include "questions/VisitWhileReading.h"
 #include "questions/WholeLineParser.h"
 
 namespace {
@@ -37,14 +37,13 @@ bool FeedTextMode(QuestionLineReader& reader, std::string_view text) {
   return fed;
 }
 
-// The bytes behind a block that the line parser may look at.
-constexpr std::size_t kBlockSpare = 3;
+static_assert(FileBlocks::kBlockLength == TextBlockMarks::kMaxLength);
 
 // A block of the file and its marks, each in an allocation of its own (side by side in one,
 // they made reading half again as slow).
 struct ReadingSpace {
   // Zeroed once: a byte behind the text may be one no read has put in.
-  std::unique_ptr<char[]> block{new char[TextBlockMarks::kMaxLength + kBlockSpare]()};
+  std::unique_ptr<char[]> block{new char[FileBlocks::kBlockLength + FileBlocks::kSpare]()};
   std::unique_ptr<TextBlockMarks> marks{new TextBlockMarks};
 };
 
@@ -118,17 +117,15 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
   };
   try {
     const LentReadingSpace space;
-    char* const text = space->block.get();
+    FileBlocks blocks(file, space->block.get());
     TextBlockMarks* const marks = space->marks.get();
     bool endOfText = false;
     while (!endOfText) {
-      const ssize_t got = read(file, text, TextBlockMarks::kMaxLength);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      if (got == 0) break;
-      const std::size_t size = static_cast<std::size_t>(got);
+      const FileBlocks::Block got = blocks.Next();
+      if (got.error != 0) return got.error;
+      if (got.size == 0) break;
+      const char* const text = got.text;
+      const std::size_t size = got.size;
       const std::string_view block(text, size);
       // Quotes are paired from the first line that starts in the block.
       marks->Mark(block, lineOpen ? std::min(block.find(kLineFeed), size - 1) + 1 : 0);
@@ -184,6 +181,9 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
 }
 
 int ReadQuestionFile(int file, const QuestionVisitor& visit) {
+  if (FileBlocks::ReadsAhead(file)) {
+    if (const std::optional<int> error = VisitWhileReading(file, visit)) return *error;
+  }
   LaggingVisit sink(visit);
   const int error = ReadQuestionFile(file, sink);
   sink.Finish();

@@ -1,5 +1,7 @@
 #include "questions/TQuestionFileLoader.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,9 +10,11 @@
 
 #include <sys/stat.h>
 
+#include "questions/FileBlocks.h"
 #include "questions/QuestionLineReader.h"
 #include "tests/questions/QuestionTestFields.h"
 #include "tests/questions/StoreFixture.h"
+#include "tests/support/InjectedFault.h"
 
 namespace {
 
@@ -138,6 +142,21 @@ TEST_F(TQuestionFileLoaderTest, ReadErrorIsShownAndTheListKeepsWhatWasRead) {
   EXPECT_TRUE(loader.Opened());
   ExpectOneBox("Error closing input file! --Input/output error\n");
   EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
+}
+
+// A read that fails part way through a large file, read ahead: the lines whole before it
+// are kept, the one it cuts is not.
+TEST_F(TQuestionFileLoaderTest, ReadErrorPartWayKeepsTheLinesBeforeIt) {
+  std::string bytes;
+  while (bytes.size() < 2 * FileBlocks::kReadAheadFrom) bytes += LineOf(kFirst) + "\r\n";
+  const std::size_t readBeforeFault = 2 * FileBlocks::kBlockLength;
+  const auto kept = static_cast<std::size_t>(
+      std::count(bytes.begin(), bytes.begin() + readBeforeFault, '\n'));
+  ASSERT_NE(bytes[readBeforeFault - 1], '\n');
+  const InjectedFault fault(FileCall::Read, 3, EIO);
+  Load(bytes);
+  ExpectOneBox("Error closing input file! --Input/output error\n");
+  EXPECT_EQ(TheQuestionList().QuestionCount(), kept);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ bool Strikes(FileCall kind) {
 int Open(const char* path, int flags, mode_t mode) {
   return Strikes(FileCall::Open) ? -1 : SystemFileCalls().open(path, flags, mode);
 }
+ssize_t Read(int fd, void* bytes, size_t count) {
+  return Strikes(FileCall::Read) ? -1 : SystemFileCalls().read(fd, bytes, count);
+}
 ssize_t Write(int fd, const void* bytes, size_t count) {
   return Strikes(FileCall::Write) ? -1 : SystemFileCalls().write(fd, bytes, count);
 }
@@ -57,6 +60,7 @@ InjectedFault::InjectedFault(FileCall call, int nth, int errorNumber, FaultActio
     : index(faults.size()) {
   faults.push_back(Fault{.call = call, .nth = nth, .errorNumber = errorNumber, .action = action});
   TheFileCalls() = FileCalls{.open = Open,
+                             .read = Read,
                              .write = Write,
                              .fsync = Fsync,
                              .close = Close,

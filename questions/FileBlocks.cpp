@@ -1,0 +1,65 @@
+#include "questions/FileBlocks.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <sys/stat.h>
+
+#include "files/FileCalls.h"
+
+namespace {
+
+constexpr std::size_t kSlotLength = FileBlocks::kBlockLength + FileBlocks::kSpare;
+
+bool Ended(const FileBlocks::Block& block) { return block.size == 0; }
+
+}  // namespace
+
+bool FileBlocks::ReadsAhead(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+         static_cast<std::size_t>(status.st_size) >= kReadAheadFrom;
+}
+
+FileBlocks::FileBlocks(int file, char* ownBlock) : file(file), ownBlock(ownBlock) {
+  if (!ReadsAhead(file)) return;
+  // Zeroed once: a byte behind a block may be one no read has put in.
+  slotText.reset(new char[kAhead * kSlotLength]());
+  slots.reset(new Block[kAhead]);
+  try {
+    reader = std::thread(&FileBlocks::ReadAhead, this);
+  } catch (const std::system_error&) {
+    // No thread to be had: the file is read on this one.
+  }
+}
+
+FileBlocks::~FileBlocks() {
+  if (!reader.joinable()) return;
+  ring.Stop();
+  reader.join();
+}
+
+FileBlocks::Block FileBlocks::ReadBlock(char* text) const {
+  for (;;) {
+    const ssize_t got = TheFileCalls().read(file, text, kBlockLength);
+    if (got >= 0) return Block{text, static_cast<std::size_t>(got), 0};
+    if (errno != EINTR) return Block{text, 0, errno};
+  }
+}
+
+void FileBlocks::ReadAhead() {
+  while (const std::optional<std::size_t> slot = ring.SlotToFill()) {
+    slots[*slot] = ReadBlock(slotText.get() + *slot * kSlotLength);
+    const bool end = Ended(slots[*slot]);
+    ring.Filled();
+    if (end) return;
+  }
+}
+
+FileBlocks::Block FileBlocks::Next() {
+  if (!ended) {
+    last = reader.joinable() ? slots[ring.SlotToTake()] : ReadBlock(ownBlock);
+    ended = Ended(last);
+  }
+  return last;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <thread>
+
+#include "questions/SlotRing.h"
+
+// The blocks of an open file, in order, each followed by kSpare bytes that may be read. A
+// large regular file is read ahead on a thread of its own, so that the kernel's copy of the
+// next blocks overlaps the work on this one.
+class FileBlocks {
+ public:
+  static constexpr std::size_t kBlockLength = 64 * 1024;
+  static constexpr std::size_t kSpare = 3;  // for a look past the end of a line
+  // Regular files this long or longer are read ahead; for smaller ones a thread costs more
+  // than it saves.
+  static constexpr std::size_t kReadAheadFrom = 4 * kBlockLength;
+
+  struct Block {
+    const char* text = nullptr;
+    std::size_t size = 0;  // 0 at the end of the file
+    int error = 0;         // the error number that stopped the reading, or 0
+  };
+
+  // Read on the calling thread, the blocks go into ownBlock, kBlockLength + kSpare bytes.
+  FileBlocks(int file, char* ownBlock);
+  ~FileBlocks();
+  FileBlocks(const FileBlocks&) = delete;
+  FileBlocks& operator=(const FileBlocks&) = delete;
+
+  // True for a file that is read ahead.
+  static bool ReadsAhead(int file);
+
+  // The next block, valid until the next call; after the end or an error, that again.
+  Block Next();
+
+ private:
+  static constexpr std::size_t kAhead = 8;  // the most blocks read and not yet handed back
+
+  Block ReadBlock(char* text) const;
+  // The reader's thread.
+  void ReadAhead();
+
+  const int file;
+  char* const ownBlock;
+  Block last;  // the block Next gave last
+  bool ended = false;
+
+  // Reading ahead: each block is read into the slot the ring gives.
+  std::unique_ptr<char[]> slotText;
+  std::unique_ptr<Block[]> slots;
+  SlotRing ring{kAhead};
+  std::thread reader;
+};
