@@ -1,6 +1,7 @@
 #include "questions/FileBlocks.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -21,15 +22,17 @@ bool FileBlocks::ReadsAhead(int file) {
          static_cast<std::size_t>(status.st_size) >= kReadAheadFrom;
 }
 
-FileBlocks::FileBlocks(int file, char* ownBlock) : file(file), ownBlock(ownBlock) {
-  if (!ReadsAhead(file)) return;
+FileBlocks::FileBlocks(int file, char* ownBlock, bool readAhead)
+    : file(file), ownBlock(ownBlock) {
+  if (!readAhead) return;
   // Zeroed once: a byte behind a block may be one no read has put in.
-  slotText.reset(new char[kAhead * kSlotLength]());
-  slots.reset(new Block[kAhead]);
+  slotText.reset(new (std::nothrow) char[kAhead * kSlotLength]());
+  slots.reset(new (std::nothrow) Block[kAhead]);
+  // Without the memory or a thread for it, the file is read on the calling thread.
+  if (!slotText || !slots) return;
   try {
     reader = std::thread(&FileBlocks::ReadAhead, this);
   } catch (const std::system_error&) {
-    // No thread to be had: the file is read on this one.
   }
 }
 

@@ -23,13 +23,14 @@ class FileBlocks {
     int error = 0;         // the error number that stopped the reading, or 0
   };
 
-  // Read on the calling thread, the blocks go into ownBlock, kBlockLength + kSpare bytes.
-  FileBlocks(int file, char* ownBlock);
+  // readAhead as ReadsAhead gives it for the file. Read on the calling thread, the blocks go
+  // into ownBlock, kBlockLength + kSpare bytes.
+  FileBlocks(int file, char* ownBlock, bool readAhead);
   ~FileBlocks();
   FileBlocks(const FileBlocks&) = delete;
   FileBlocks& operator=(const FileBlocks&) = delete;
 
-  // True for a file that is read ahead.
+  // True for a file to read ahead: a large regular one.
   static bool ReadsAhead(int file);
 
   // The next block, valid until the next call; after the end or an error, that again.

@@ -103,9 +103,8 @@ class LaggingVisit final : public QuestionSink {
   std::size_t taken = 0;
 };
 
-}  // namespace
-
-int ReadQuestionFile(int file, QuestionSink& sink) {
+// The reading of ReadQuestionFile, with the blocks read ahead or not.
+int ReadBlocks(int file, QuestionSink& sink, bool readAhead) {
   // Made on the slot of each line that the one-pass read leaves to it.
   std::optional<QuestionLineReader> reader;
   std::size_t line = 0;
@@ -117,7 +116,7 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
   };
   try {
     const LentReadingSpace space;
-    FileBlocks blocks(file, space->block.get());
+    FileBlocks blocks(file, space->block.get(), readAhead);
     TextBlockMarks* const marks = space->marks.get();
     bool endOfText = false;
     while (!endOfText) {
@@ -180,12 +179,19 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
   return 0;
 }
 
+}  // namespace
+
+int ReadQuestionFile(int file, QuestionSink& sink) {
+  return ReadBlocks(file, sink, FileBlocks::ReadsAhead(file));
+}
+
 int ReadQuestionFile(int file, const QuestionVisitor& visit) {
-  if (FileBlocks::ReadsAhead(file)) {
+  const bool readAhead = FileBlocks::ReadsAhead(file);
+  if (readAhead) {
     if (const std::optional<int> error = VisitWhileReading(file, visit)) return *error;
   }
   LaggingVisit sink(visit);
-  const int error = ReadQuestionFile(file, sink);
+  const int error = ReadBlocks(file, sink, readAhead);
   sink.Finish();
   return error;
 }

@@ -66,8 +66,9 @@ class BatchingSink final : public QuestionSink {
 }  // namespace
 
 std::optional<int> VisitWhileReading(int file, const QuestionVisitor& visit) {
+  const std::unique_ptr<Batch[]> batches(new (std::nothrow) Batch[kBatches]);
+  if (!batches) return std::nullopt;
   SlotRing ring(kBatches);
-  const std::unique_ptr<Batch[]> batches(new Batch[kBatches]);
   BatchingSink sink(ring, batches.get());
   std::exception_ptr readerFailure;
   std::thread reader;

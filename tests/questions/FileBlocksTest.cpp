@@ -67,7 +67,7 @@ TEST_F(FileBlocksTest, BlocksHoldTheFileInOrder) {
     const std::string bytes = Bytes(size);
     const int file = Open(bytes);
     {
-      FileBlocks blocks(file, ownBlock.data());
+      FileBlocks blocks(file, ownBlock.data(), FileBlocks::ReadsAhead(file));
       const Taken taken = TakeAll(blocks);
       EXPECT_EQ(taken.error, 0) << size;
       EXPECT_TRUE(taken.bytes == bytes) << size;
@@ -82,7 +82,7 @@ TEST_F(FileBlocksTest, PipeIsReadAsItComes) {
   const std::string bytes = Bytes(5000);
   ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   close(ends[1]);
-  FileBlocks blocks(ends[0], ownBlock.data());
+  FileBlocks blocks(ends[0], ownBlock.data(), FileBlocks::ReadsAhead(ends[0]));
   EXPECT_EQ(TakeAll(blocks).bytes, bytes);
   close(ends[0]);
 }
@@ -94,7 +94,7 @@ TEST_F(FileBlocksTest, FailedReadEndsTheBlocksWithItsError) {
     const int file = Open(bytes);
     {
       const InjectedFault fault(FileCall::Read, 3, EIO);
-      FileBlocks blocks(file, ownBlock.data());
+      FileBlocks blocks(file, ownBlock.data(), FileBlocks::ReadsAhead(file));
       const Taken taken = TakeAll(blocks);
       EXPECT_EQ(taken.error, EIO) << size;
       EXPECT_EQ(taken.blocks, 2u) << size;
@@ -108,7 +108,7 @@ TEST_F(FileBlocksTest, FailedReadEndsTheBlocksWithItsError) {
 TEST_F(FileBlocksTest, StoppingEarlyLeavesTheRestUnread) {
   const int file = Open(Bytes(400 * kBlock));
   {
-    FileBlocks blocks(file, ownBlock.data());
+    FileBlocks blocks(file, ownBlock.data(), FileBlocks::ReadsAhead(file));
     EXPECT_EQ(blocks.Next().size, kBlock);
   }
   EXPECT_LT(lseek(file, 0, SEEK_CUR), 40 * static_cast<off_t>(kBlock));
