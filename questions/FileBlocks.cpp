@@ -27,9 +27,8 @@ FileBlocks::FileBlocks(int file, char* ownBlock, bool readAhead)
   if (!readAhead) return;
   // Zeroed once: a byte behind a block may be one no read has put in.
   slotText.reset(new (std::nothrow) char[kAhead * kSlotLength]());
-  slots.reset(new (std::nothrow) Block[kAhead]);
   // Without the memory or a thread for it, the file is read on the calling thread.
-  if (!slotText || !slots) return;
+  if (!slotText) return;
   try {
     reader = std::thread(&FileBlocks::ReadAhead, this);
   } catch (const std::system_error&) {

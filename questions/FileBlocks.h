@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <thread>
@@ -50,7 +51,7 @@ class FileBlocks {
 
   // Reading ahead: each block is read into the slot the ring gives.
   std::unique_ptr<char[]> slotText;
-  std::unique_ptr<Block[]> slots;
+  std::array<Block, kAhead> slots;
   SlotRing ring{kAhead};
   std::thread reader;
 };

@@ -22,11 +22,11 @@ void Pause() {
 
 std::optional<std::size_t> SlotRing::SlotToFill() {
   std::unique_lock lock(mutex);
-  if (filledCount - freedCount == slots && !stopped) {
+  if (InUse() == slots && !stopped) {
     // Woken when half the slots are free, not for each one: the taker has the other half
     // to work on meanwhile.
     fillerWaits = true;
-    freed.wait(lock, [this] { return stopped || filledCount - freedCount <= slots / 2; });
+    freed.wait(lock, [this] { return stopped || InUse() <= slots / 2; });
     fillerWaits = false;
   }
   if (stopped) return std::nullopt;
@@ -49,7 +49,7 @@ std::size_t SlotRing::SlotToTake() {
     {
       const std::lock_guard lock(mutex);
       freedCount.fetch_add(1, std::memory_order_relaxed);
-      wake = fillerWaits && filledCount - freedCount <= slots / 2;
+      wake = fillerWaits && InUse() <= slots / 2;
     }
     if (wake) freed.notify_one();
   }
@@ -60,7 +60,7 @@ std::size_t SlotRing::SlotToTake() {
   if (!AnyFilled()) {
     std::unique_lock lock(mutex);
     takerWaits = true;
-    filled.wait(lock, [this] { return filledCount > freedCount; });
+    filled.wait(lock, [this] { return AnyFilled(); });
     takerWaits = false;
   }
   return freedCount % slots;

@@ -27,6 +27,8 @@ class SlotRing {
   bool AnyFilled() const {
     return filledCount.load(std::memory_order_acquire) > freedCount.load(std::memory_order_relaxed);
   }
+  // The slots filled and not yet freed; under the mutex.
+  std::size_t InUse() const { return filledCount - freedCount; }
 
   const std::size_t slots;
   std::mutex mutex;
