@@ -1,0 +1,38 @@
+#include "quizsets/QuizSetFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "files/ReplacementFile.h"
+#include "questions/QuestionFileComposer.h"
+#include "questions/QuestionList.h"
+
+namespace {
+
+constexpr std::size_t kLeastNumberDigits = 2;
+
+}  // namespace
+
+std::string QuizSetFilePath(std::string_view prefix, int number, int count) {
+  const std::size_t digits = std::max(kLeastNumberDigits, std::to_string(count).size());
+  std::string numberText = std::to_string(number);
+  numberText.insert(0, digits - std::min(digits, numberText.size()), '0');
+  return std::string(prefix) + "-set" + numberText + ".qus";
+}
+
+int WriteQuizSetFile(const std::string& path, const QuestionList& list, const QuizSet& set) {
+  QuestionList questions;
+  for (const auto* part : {&set.questions, &set.alternates}) {
+    for (const std::uint32_t position : *part) questions.AppendQuestion(list.QuestionAt(position));
+  }
+  ReplacementFile file(path);
+  const bool written =
+      file.IsOpen() &&
+      ComposeQuestionFile(questions, [&file](std::string_view block, bool last) {
+        return file.Write(block) && (!last || file.Finish());
+      }) &&
+      file.Replace();
+  if (written) return 0;
+  // A file locked elsewhere is refused without an error number of its own.
+  return file.Error() != 0 ? file.Error() : EAGAIN;
+}
