@@ -17,11 +17,7 @@ ExitStatus RunPrint(const PrintOptions& options) {
   }
 
   QuestionList questions;
-  if (!VisitQuestionFile(options.file, [&questions](const QuestionFields& question, std::size_t) {
-        questions.AppendQuestion(question);
-      })) {
-    return ExitStatus::BadUsage;
-  }
+  if (!LoadQuestionFile(options.file, questions)) return ExitStatus::BadUsage;
   PositionRange range;
   switch (ResolvePrintRange(request, questions.QuestionCount(), range)) {
     case PrintRangeFault::NothingToPrint:
