@@ -7,7 +7,9 @@
 
 int RunCommandLine(int argc, char** argv, const CommandAdder& add) {
   std::ios::sync_with_stdio(false);
-  CLI::App app("Check, export, import, print and count QVR question files.", "qvr");
+  CLI::App app(
+      "Check, export, import, print and count QVR question files, and draw quiz sets from them.",
+      "qvr");
   app.require_subcommand(1);
   ExitStatus status = ExitStatus::Success;
   add(app, status);

@@ -16,9 +16,9 @@ namespace {
 
 constexpr char kPrintProgram[] = "qvr-print";
 
-// Runs qvr-print with argv in place of this process: the one beside this program (a build
-// tree) or the installed one. Returns only when neither can be started.
-[[noreturn]] void ExecPrintProgram(char** argv) {
+}  // namespace
+
+void ExecPrintProgram(char** argv) {
   std::error_code ignored;
   const std::filesystem::path folder =
       std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -31,8 +31,6 @@ constexpr char kPrintProgram[] = "qvr-print";
   ComplainAboutFile(kPrintProgram, error);
   std::exit(static_cast<int>(ExitStatus::BadUsage));
 }
-
-}  // namespace
 
 void AddPrintCommand(CLI::App& app, char** argv) {
   AddPrintOptions(app, [argv](const PrintOptions&) { ExecPrintProgram(argv); });

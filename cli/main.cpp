@@ -4,6 +4,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/PrintProgram.h"
+#include "cli/QuizCommand.h"
 #include "cli/StatsCommand.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     AddExportCommand(app, status);
     AddImportCommand(app, status);
     AddPrintCommand(app, argv);
+    AddQuizCommand(app, status, [argv](const QuizArguments&, const QuizOptions&) -> ExitStatus {
+      ExecPrintProgram(argv);
+    });
     AddStatsCommand(app, status);
   });
 }

@@ -9,7 +9,7 @@ namespace {
 
 TEST(QvrUsage, HelpDescribesEachCommand) {
   TempDir dir;
-  for (const char* command : {"", "check ", "export ", "import ", "print ", "stats "}) {
+  for (const char* command : {"", "check ", "export ", "import ", "print ", "quiz ", "stats "}) {
     const QvrRun run = RunQvr(std::string(command) + "--help");
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_NE(run.out.find("Usage: qvr"), std::string::npos) << command;
