@@ -38,6 +38,12 @@ PageCursor BeginPageCursor(const PrintMetrics& metrics) {
   return cursor;
 }
 
+void TurnPage(PageCursor& cursor, PrintDevice& device) {
+  device.NewPage();
+  cursor.remaining = cursor.budget;
+  cursor.line = kLaterPageLine;
+}
+
 void PlaceQuestion(PageCursor& cursor, PrintDevice& device, PrintStyle style,
                    const QuestionFields& question, std::int32_t number, TWindow* owner) {
   if (!IsKnownPrintStyle(style)) {
@@ -50,11 +56,7 @@ void PlaceQuestion(PageCursor& cursor, PrintDevice& device, PrintStyle style,
   const StyleRows rows = RowsOf(style);
 
   const std::int16_t need = To16(rows.need * height + extra);
-  if (need > cursor.remaining) {
-    device.NewPage();
-    cursor.remaining = cursor.budget;
-    cursor.line = kLaterPageLine;
-  }
+  if (need > cursor.remaining) TurnPage(cursor, device);
   PrintQuestion(device, style, question, cursor.line, number, owner);
 
   // Only in the question-only style does a split question push the next one down a row.

@@ -18,6 +18,9 @@ struct PageCursor {
 // The cursor at the start of a job's first page.
 PageCursor BeginPageCursor(const PrintMetrics& metrics);
 
+// Ends the page and stands the cursor at the top of the next.
+void TurnPage(PageCursor& cursor, PrintDevice& device);
+
 // Draws the question where the cursor stands, on a new page first when it does not fit, and
 // advances the cursor. An unknown style leaves the cursor alone; PrintQuestion refuses it
 // with its message over `owner`.
