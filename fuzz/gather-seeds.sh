@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$1
-targets=(question_line question_file reference_table chapter_verse copy_expand)
+targets=(question_line question_file reference_table chapter_verse copy_expand quiz_draw)
 validate_flag=$'\002'
 
 for target in "${targets[@]}"; do
@@ -18,6 +18,9 @@ trap 'rm -rf "$work"' EXIT
 for qus in "$root"/examples/*.qus; do
   name=$(basename "$qus" .qus)
   cp "$qus" "$out/question_file/$name.qus"
+  # Two sets of three with a Single and a Home Run each, over the whole bank, seed 0.
+  { printf '\001\002\001\001\000\000\001\000'; head -c 12 /dev/zero; tr -d '\r' <"$qus"; } \
+    >"$out/quiz_draw/$name"
   cp "$qus" "$out/copy_expand/$name.qus"
   cp "$qus" "$work/$name.qus"
   (cd "$work" && mscompress "$name.qus" >/dev/null && mv "$name.qus_" "$out/copy_expand/$name.szdd")

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "$1")
 seconds=${2:-60}
-targets=(question_line question_file reference_table chapter_verse copy_expand)
+targets=(question_line question_file reference_table chapter_verse copy_expand quiz_draw)
 
 bash "$root/fuzz/gather-seeds.sh" "$build/fuzz-corpus"
 artifacts="$build/fuzz-artifacts"
@@ -15,8 +15,8 @@ mkdir -p "$artifacts"
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# The whole-file target's inputs are kept to a few lines, so that its runs are many.
-declare -A options=([question_file]=-max_len=512)
+# The whole-file and quiz targets' inputs are kept to a few lines, so that their runs are many.
+declare -A options=([question_file]=-max_len=512 [quiz_draw]=-max_len=2048)
 
 failed=()
 for target in "${targets[@]}"; do

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kPrintDialogName = "PrintDialog";
 
-constexpr const char* kJobFailedTitle = "Print Request response";
 constexpr const char* kCommandErrorTitle = "Print request error";
 
 int RunPrintDialog(TWindow* mainWindow) {
@@ -25,7 +24,7 @@ int RunPrintDialog(TWindow* mainWindow) {
   return dialog.Execute();
 }
 
-void Complain(TWindow* mainWindow, std::string_view text, const char* title) {
+void Complain(TWindow* mainWindow, std::string_view text, std::string_view title) {
   ShowMessageBox(mainWindow, text, title, MB_OK | MB_ICONQUESTION);
 }
 
@@ -42,7 +41,7 @@ void PrintCommand(TWindow* mainWindow) {
   // The job starts before the store is looked at, so a missing printer is reported first.
   std::unique_ptr<PrintDevice> job = StartPrintJob(std::move(request.printerContext));
   if (!job) {
-    Complain(mainWindow, kPrintJobFailedText, kJobFailedTitle);
+    Complain(mainWindow, kPrintJobFailedText, kPrintJobFailedTitle);
     return;
   }
 

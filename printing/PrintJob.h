@@ -17,6 +17,7 @@ using PrinterContextPtr = std::unique_ptr<PrinterContext, PrinterContextDeleter>
 inline constexpr std::string_view kPrintJobName = "QVREdit Print";
 inline constexpr std::string_view kPrintJobFailedText =
     "Printer initialization routine failed.\nOr request was cancelled.";
+inline constexpr std::string_view kPrintJobFailedTitle = "Print Request response";
 
 // The name of the system's default printer; empty when there is none.
 std::string ReadDefaultPrinter();

@@ -18,6 +18,7 @@ constexpr MenuItemTemplate kFile[] = {
 constexpr MenuItemTemplate kUtility[] = {
     {"&Reopen List", kCommandReopenList, MF_GRAYED},
     {"Restore from &Backup", kCommandRestoreBackup, 0},
+    {"&Quiz Sets...", kCommandQuizSets, MF_GRAYED},
 };
 constexpr MenuItemTemplate kOptions[] = {
     {"&Validate References", kCommandValidateReferences, MF_CHECKED},

@@ -5,7 +5,8 @@
 namespace {
 
 const DialogTemplate* const kDialogs[] = {&kQuestionListTemplate, &kEditQuestionTemplate,
-                                          &kPrintDialogTemplate, &kAboutTemplate};
+                                          &kPrintDialogTemplate, &kAboutTemplate,
+                                          &kQuizSetsTemplate};
 const MenuTemplate* const kMenus[] = {&kCommandsMenu};
 const AcceleratorTable* const kAccelerators[] = {&kFileCommandsAccelerators};
 constexpr StringResource kStrings[] = {

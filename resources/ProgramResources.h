@@ -10,6 +10,7 @@ extern const DialogTemplate kQuestionListTemplate;
 extern const DialogTemplate kEditQuestionTemplate;
 extern const DialogTemplate kPrintDialogTemplate;
 extern const DialogTemplate kAboutTemplate;
+extern const DialogTemplate kQuizSetsTemplate;
 extern const MenuTemplate kCommandsMenu;
 extern const AcceleratorTable kFileCommandsAccelerators;
 

@@ -11,6 +11,7 @@
 #include "questions/QuestionBackup.h"
 #include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
+#include "quizsets/QuizSetsCommand.h"
 #include "reference/ReferenceTable.h"
 #include "reference/ValidateReferences.h"
 #include "shell/MenuCommands.h"
@@ -56,6 +57,7 @@ TMainWindow::TMainWindow() : TWindow(nullptr, "QVR Question Editor") {
   Respond(ResponseKind::Command, kCommandValidateReferences, &TMainWindow::CmValidateReferences);
   Respond(ResponseKind::Command, kCommandRefreshReferenceTable,
           &TMainWindow::CmRefreshReferenceTable);
+  Respond(ResponseKind::Command, kCommandQuizSets, [this](TMessage&) { QuizSetsCommand(this); });
   Respond(ResponseKind::Command, kCommandHelp, &TMainWindow::CmHelp);
   Respond(ResponseKind::Command, kCommandAbout, &TMainWindow::CmAbout);
   Respond(ResponseKind::Message, WM_OPENSTARTFILE, [this](TMessage&) { OpenQuestionFile(startFile); });
@@ -90,7 +92,8 @@ int TMainWindow::WriteQuestionFile(const std::string& path) { return ::WriteQues
 int TMainWindow::SaveWithBackup() { return ::SaveWithBackup(this); }
 
 void TMainWindow::EnableFileCommands() {
-  for (unsigned command : {kCommandSave, kCommandSaveAs, kCommandPrint, kCommandReopenList}) {
+  for (unsigned command :
+       {kCommandSave, kCommandSaveAs, kCommandPrint, kCommandReopenList, kCommandQuizSets}) {
     EnableMenuItem(command, true);
   }
 }

@@ -16,7 +16,7 @@ class TMainWindow : public TWindow {
   // The store's writing operations, with this window as the owner of their messages.
   virtual int WriteQuestionFile(const std::string& path);
   virtual int SaveWithBackup();
-  // Enables Save, Save As, Print and Reopen List; nothing greys them again.
+  // Enables Save, Save As, Print, Reopen List and Quiz Sets; nothing greys them again.
   virtual void EnableFileCommands();
 
   void SetHelpFilePath(std::string path) { helpFilePath = std::move(path); }

@@ -73,16 +73,31 @@ QString NameFilterOf(const FileDialogFilter& filter) {
   return QString::fromUtf8(filter.description) + " (" + patterns.simplified() + ")";
 }
 
+QString StandardTitle(FileDialogMode mode) {
+  switch (mode) {
+    case FileDialogMode::Save:
+      return QFileDialog::tr("Save As");
+    case FileDialogMode::Folder:
+      return QFileDialog::tr("Choose Folder");
+    default:
+      return QFileDialog::tr("Open");
+  }
+}
+
 void Configure(ProgramFileDialog& dialog, const FileDialogOptions& options) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   const bool save = options.mode == FileDialogMode::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode((options.flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
-                                                              : QFileDialog::AnyFile);
+  if (options.mode == FileDialogMode::Folder) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+  } else {
+    dialog.setFileMode((options.flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
+                                                                : QFileDialog::AnyFile);
+  }
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (options.flags & OFN_OVERWRITEPROMPT) == 0);
   dialog.setWindowTitle(!options.title.empty() ? QString::fromUtf8(options.title)
-                        : save                 ? QFileDialog::tr("Save As")
-                                               : QFileDialog::tr("Open"));
+                                               : StandardTitle(options.mode));
   if (!options.startDirectory.empty()) {
     dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(options.startDirectory)));
   }

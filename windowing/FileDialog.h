@@ -16,7 +16,8 @@ inline constexpr unsigned OFN_FILEMUSTEXIST = 0x1000;
 // Error code of a file dialog that could not be shown at all.
 inline constexpr unsigned kFileDialogCannotStart = 0x0002;
 
-enum class FileDialogMode { Open, Save };
+// Folder chooses an existing folder; it shows folders only and takes no filters.
+enum class FileDialogMode { Open, Save, Folder };
 
 struct FileDialogFilter {
   std::string description;

@@ -121,6 +121,10 @@ void TDialog::LimitText(int id, int maxCharacters) {
   }
 }
 
+void TDialog::EnableDlgItem(int id, bool enabled) {
+  if (QWidget* control = WidgetOf(*this).Control(id)) control->setEnabled(enabled);
+}
+
 void TDialog::SetFocus(int id) {
   if (QWidget* control = WidgetOf(*this).Control(id)) control->setFocus(Qt::OtherFocusReason);
 }

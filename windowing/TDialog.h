@@ -31,6 +31,9 @@ class TDialog : public TWindow {
   // Largest number of characters an edit control takes.
   void LimitText(int id, int maxCharacters);
 
+  // Enables or disables a control; a disabled one takes no input, focus or mnemonic.
+  void EnableDlgItem(int id, bool enabled);
+
   void SetFocus(int id);
   // Id of the control that has the keyboard focus, or 0.
   int FocusedControl() const;

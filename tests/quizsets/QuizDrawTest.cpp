@@ -1,15 +1,12 @@
 #include "quizsets/QuizDraw.h"
 
-#include <algorithm>
 #include <random>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "editing/QuestionButtons.h"
 #include "questions/QuestionList.h"
-#include "quizsets/QuestionVerses.h"
+#include "tests/quizsets/QuizDrawRules.h"
 #include "tests/quizsets/QuizTestBank.h"
 
 namespace {
@@ -34,48 +31,8 @@ void FillRandomBank(QuestionList& list, std::uint32_t seed, int count) {
   }
 }
 
-bool InMaterial(const QuizMaterial& material, const QuestionFields& question) {
-  if (material.wholeBank) return true;
-  const QuestionVerses verses = VersesOf(question);
-  const int chapter = FirstChapter(verses);
-  const int to = material.to.chapter == 0 ? 1000 : material.to.chapter;
-  return verses.known &&
-         std::pair(material.from.book, material.from.chapter) <= std::pair(verses.book, chapter) &&
-         std::pair(verses.book, chapter) <= std::pair(material.to.book, to);
-}
-
-// Every rule a draw keeps, checked set by set.
 void ExpectRulesKept(const QuestionList& list, const QuizOptions& options, const QuizDraw& draw) {
-  ASSERT_EQ(draw.sets.size(), static_cast<std::size_t>(options.sets)) << draw.shortfall;
-  std::set<std::uint32_t> everUsed;
-  for (const QuizSet& set : draw.sets) {
-    ASSERT_EQ(set.questions.size(), static_cast<std::size_t>(options.size));
-    ASSERT_EQ(set.alternates.size(), static_cast<std::size_t>(options.alternates));
-    std::array<int, kQuizLevelCount> levels{};
-    for (const std::uint32_t position : set.questions) {
-      if (const auto level = ButtonOf(kLevelDigits, list.QuestionAt(position).level)) {
-        ++levels[static_cast<std::size_t>(*level)];
-      }
-    }
-    for (std::size_t level = 0; level < kQuizLevelCount; ++level) {
-      EXPECT_GE(levels[level], options.levels[level]) << kLevelNames[level];
-    }
-    std::vector<std::uint32_t> all = set.questions;
-    all.insert(all.end(), set.alternates.begin(), set.alternates.end());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      const TQVREDataObj& question = list.QuestionAt(all[i]);
-      EXPECT_NE(question.deleted, kDeletedMark);
-      EXPECT_TRUE(InMaterial(options.material, question)) << question.reference;
-      for (std::size_t j = 0; j < i; ++j) {
-        EXPECT_NE(all[i], all[j]);
-        EXPECT_FALSE(ShareAVerse(VersesOf(question), VersesOf(list.QuestionAt(all[j]))))
-            << question.reference << " and " << list.QuestionAt(all[j]).reference;
-      }
-      if (!options.reuse) {
-        EXPECT_TRUE(everUsed.insert(all[i]).second) << "reused " << all[i];
-      }
-    }
-  }
+  EXPECT_EQ(BrokenQuizRule(list, options, draw), "") << draw.shortfall;
 }
 
 TEST(QuizDraw, KeepsEveryRuleOverManyBanksAndSeeds) {

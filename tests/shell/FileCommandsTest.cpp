@@ -31,6 +31,7 @@ TEST(FileCommandsTest, OpenAsksTheFileDialogAndListsTheFile) {
   EXPECT_EQ(CurrentFilePath(), fixture.Dir().File("quiz.qus"));
   EXPECT_FALSE(UnsavedChanges());
   EXPECT_TRUE(fixture.Window().IsMenuItemEnabled(kCommandSave));
+  EXPECT_TRUE(fixture.Window().IsMenuItemEnabled(kCommandQuizSets));
   EXPECT_TRUE(fixture.Boxes().Boxes().empty());
 }
 

@@ -21,6 +21,10 @@
 
 namespace {
 
+// Greyed until a file is new or open.
+constexpr unsigned kFileCommands[] = {kCommandSave, kCommandSaveAs, kCommandPrint,
+                                      kCommandReopenList, kCommandQuizSets};
+
 TEST(TMainWindowTest, MenuStartsWithTheFileCommandsGreyedAndNewEnablesThem) {
   MainWindowFixture fixture;
   TMainWindow& window = fixture.Window();
@@ -29,16 +33,12 @@ TEST(TMainWindowTest, MenuStartsWithTheFileCommandsGreyedAndNewEnablesThem) {
                            kCommandHelp, kCommandAbout}) {
     EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
   }
-  for (unsigned command : {kCommandSave, kCommandSaveAs, kCommandPrint, kCommandReopenList}) {
-    EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
-  }
+  for (unsigned command : kFileCommands) EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
   EXPECT_TRUE(window.IsMenuItemChecked(kCommandValidateReferences));
 
   fixture.Command(kCommandNew);
   EXPECT_EQ(fixture.ListRuns(), 1);
-  for (unsigned command : {kCommandSave, kCommandSaveAs, kCommandPrint, kCommandReopenList}) {
-    EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
-  }
+  for (unsigned command : kFileCommands) EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
 }
 
 TEST(TMainWindowTest, ValidateReferencesFlipsTheOptionAndItsCheckMarkTogether) {
@@ -146,6 +146,24 @@ TEST(TMainWindowTest, AboutShowsTheVersionAndClosesWithOk) {
   });
   fixture.Command(kCommandAbout);
   EXPECT_TRUE(shown);
+}
+
+// Closed as the system menu's Close does.
+TEST(TMainWindowTest, QuizSetsRunsItsDialogOverTheWindow) {
+  MainWindowFixture fixture;
+  QString title;
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    owner = dialog->parentWidget();
+    dialog->reject();
+  });
+  fixture.Command(kCommandQuizSets);
+  EXPECT_EQ(title, "Quiz Sets");
+  EXPECT_EQ(owner, fixture.Window().Impl().widget.data());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -169,6 +170,24 @@ TEST_F(FileDialogTest, SaveStyleRefusesAFolderThatDoesNotExist) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(warning.contains("NOFOLDER")) << warning.toStdString();
   EXPECT_EQ(outcome.ending, FileDialogEnding::Cancelled);
+}
+
+TEST_F(FileDialogTest, FolderModeOffersFoldersOnlyAndGivesTheChosenOne) {
+  std::filesystem::create_directory(dir.Path() / "sets");
+  FileDialogOptions options;
+  options.startDirectory = dir.Path().string();
+  options.mode = FileDialogMode::Folder;
+  std::set<QString> offered;
+  QString title;
+  const FileDialogOutcome outcome = RunDriven(options, [&](QFileDialog& dialog) {
+    title = dialog.windowTitle();
+    offered = OfferedNames(dialog, {"sets"});
+    ChooseName(dialog, "sets");
+  });
+  EXPECT_EQ(title, "Choose Folder");
+  EXPECT_EQ(offered, (std::set<QString>{"sets"}));
+  ASSERT_EQ(outcome.ending, FileDialogEnding::Chosen);
+  EXPECT_EQ(outcome.path, dir.File("sets"));
 }
 
 }  // namespace
