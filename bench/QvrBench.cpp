@@ -1,5 +1,5 @@
-// qvr check and qvr export of a 1,000,000-question bank beside the editor's own loader on the
-// same file, so the ratios can be read off one run. The commands run as the user runs them.
+// qvr check, export and quiz of a 1,000,000-question bank beside the editor's own loader on
+// the same file, so the ratios can be read off one run. The commands run as the user runs them.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -102,6 +102,13 @@ void QvrExportJson(benchmark::State& state) {
 }
 BENCHMARK(QvrExportJson)->Apply(BesideTheLoader);
 
+// 100 sets of 30 with 5 alternates and a count of each level, beside check on the same file.
+void QvrQuiz(benchmark::State& state) {
+  RunQvr(state, "quiz " + Files().input +
+                    " --sets 100 --size 30 --alternates 5 --levels 12,9,6,3 --seed 1 --json >/dev/null");
+}
+BENCHMARK(QvrQuiz)->Apply(BesideTheLoader);
+
 // What a quiz master could reach for instead: Python's csv module reading the same file.
 void PythonCsvRead(benchmark::State& state) {
   const std::string command =
@@ -117,5 +124,6 @@ BENCHMARK(PythonCsvRead)
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWithRatios(argc, argv, {{"PythonCsvRead", "QvrCheck"}, {"PythonCsvRead", "QvrExport"}});
+  return RunWithRatios(argc, argv, {{"PythonCsvRead", "QvrCheck"}, {"PythonCsvRead", "QvrExport"},
+                                    {"QvrQuiz", "QvrCheck"}});
 }
