@@ -13,9 +13,10 @@ constexpr std::string_view kColumnGap = "   ";
 constexpr std::string_view kAlternatesTitle = "Alternates";
 constexpr std::string_view kKeyTitle = "Key";
 // Where the key's level and reference begin, in average characters from the left edge: after
-// the number column and the letter, and after the longest level name, "Home Run".
+// the number column and the letter, and after the longest level name, "Home Run", with room
+// for its letters being wider than the average in the printer's font.
 constexpr int kKeyLevelColumn = 9;
-constexpr int kKeyReferenceColumn = 20;
+constexpr int kKeyReferenceColumn = 22;
 
 std::int16_t To16(int value) { return static_cast<std::int16_t>(value); }
 

@@ -54,13 +54,13 @@ TEST(QuizSetPrint, EachSetOnItsOwnPageWithAlternatesNumberedOnAndItsKey) {
                                 "0 16: Alternates",
                                 "0 17: 3    Question 2",
                                 "0 22: Key",
-                                "0 23: 1    B   Double     Gen 1:1",
-                                "0 24: 2    B   Home Run   Gen 1:2",
-                                "0 25: 3    B   5          Gen 1:3",
+                                "0 23: 1    B   Double       Gen 1:1",
+                                "0 24: 2    B   Home Run     Gen 1:2",
+                                "0 25: 3    B   5            Gen 1:3",
                                 "1 1: Bank.qus   Set 2 of 2   Gen 1 - Ex 40   Seed 12345",
                                 "1 3: 1    Question 3",
                                 "1 8: Key",
-                                "1 9: 1    B   Single     Ex 3:2",
+                                "1 9: 1    B   Single       Ex 3:2",
                             }));
   EXPECT_EQ(job.PageCount(), 2);
   EXPECT_FALSE(job.Ended());
@@ -82,9 +82,9 @@ TEST(QuizSetPrint, QuestionsAndKeyLinesThatDoNotFitGoToANewPage) {
                                 "1 1: 2    Question 1",
                                 "1 6: 3    Question 2",
                                 "1 11: Key",
-                                "1 12: 1    B   Single     Gen 1:1",
-                                "2 1: 2    B   Single     Gen 1:2",
-                                "2 2: 3    B   Single     Gen 1:3",
+                                "1 12: 1    B   Single       Gen 1:1",
+                                "2 1: 2    B   Single       Gen 1:2",
+                                "2 2: 3    B   Single       Gen 1:3",
                             }));
 }
 
