@@ -7,6 +7,7 @@
 
 #include "questions/QuestionFileReader.h"
 #include "questions/QuestionStore.h"
+#include "questions/ReadError.h"
 #include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
 #include "windowing/ErrorText.h"
@@ -33,5 +34,8 @@ TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
   } sink(list);
   int error = ReadQuestionFile(file, sink);
   if (close(file) != 0 && error == 0) error = errno;
-  if (error != 0) ShowStoreError(owner, kInputCloseErrorText, error);
+  if (error != 0) {
+    ShowStoreMessage(owner, std::string(kInputCloseErrorText) +
+                                std::string(ReadErrorDescription(error)) + "\n");
+  }
 }

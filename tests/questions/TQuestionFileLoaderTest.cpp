@@ -14,6 +14,7 @@
 #include "questions/QuestionLineReader.h"
 #include "tests/questions/QuestionTestFields.h"
 #include "tests/questions/StoreFixture.h"
+#include "tests/support/CutFile.h"
 #include "tests/support/InjectedFault.h"
 
 namespace {
@@ -144,8 +145,8 @@ TEST_F(TQuestionFileLoaderTest, ReadErrorIsShownAndTheListKeepsWhatWasRead) {
   EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
 }
 
-// A read that fails part way through a large file, read ahead: the lines whole before it
-// are kept, the one it cuts is not.
+// A read that fails part way through a large file, read ahead, or a file that another program
+// cuts below what was read: the lines whole before it are kept, the one it cuts is not.
 TEST_F(TQuestionFileLoaderTest, ReadErrorPartWayKeepsTheLinesBeforeIt) {
   std::string bytes;
   while (bytes.size() < 2 * FileBlocks::kReadAheadFrom) bytes += LineOf(kFirst) + "\r\n";
@@ -153,10 +154,20 @@ TEST_F(TQuestionFileLoaderTest, ReadErrorPartWayKeepsTheLinesBeforeIt) {
   const auto kept = static_cast<std::size_t>(
       std::count(bytes.begin(), bytes.begin() + readBeforeFault, '\n'));
   ASSERT_NE(bytes[readBeforeFault - 1], '\n');
-  const InjectedFault fault(FileCall::Read, 3, EIO);
-  Load(bytes);
-  ExpectOneBox("Error closing input file! --Input/output error\n");
-  EXPECT_EQ(TheQuestionList().QuestionCount(), kept);
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut" : "read error");
+    boxes.Clear();
+    const InjectedFault fault =
+        cut ? InjectedFault(FileCall::Read, 3,
+                            [this] { CutFile(dir.File("quiz.qus"), FileBlocks::kBlockLength); })
+            : InjectedFault(FileCall::Read, 3, EIO);
+    Load(bytes);
+    ExpectOneBox(std::string("Error closing input file! --") +
+                 (cut ? "the file was cut short by another program while it was read"
+                      : "Input/output error") +
+                 "\n");
+    EXPECT_EQ(TheQuestionList().QuestionCount(), kept);
+  }
 }
 
 }  // namespace
