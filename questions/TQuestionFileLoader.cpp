@@ -33,6 +33,7 @@ TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
     QuestionList& list;
   } sink(list);
   int error = ReadQuestionFile(file, sink);
+  PartialLoad() = error != 0;
   if (close(file) != 0 && error == 0) error = errno;
   if (error != 0) {
     ShowStoreMessage(owner, std::string(kInputCloseErrorText) +

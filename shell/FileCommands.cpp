@@ -16,11 +16,25 @@ namespace {
 
 constexpr const char* kSavedTitle = "Application response";
 constexpr const char* kRestoreTarget = "DEREZ.QUS";
+constexpr const char* kPartialLoadText =
+    "The file was not read whole: saving it would lose the questions after the last one "
+    "read.\nSave the questions under a new name with Save As?";
 
 void ShowSaveOutcome(TWindow* owner, bool saved) {
   ShowMessageBox(owner,
                  saved ? "The file has been successfully saved" : "The file save was not successful",
                  kSavedTitle, MB_OK | MB_ICONQUESTION);
+}
+
+// Tells why the file read in part is not written over; true when the user asks for Save As.
+bool AsksForSaveAs(TWindow* owner) {
+  return ShowMessageBox(owner, kPartialLoadText, kSavedTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Whether path names the file whose reading stopped part-way.
+bool IsFileReadInPart(const std::string& path) {
+  std::error_code notTheSame;
+  return PartialLoad() && std::filesystem::equivalent(path, CurrentFilePath(), notTheSame);
 }
 
 // The request of Open, Save As and Restore from Backup; the fields set here are the same.
@@ -44,6 +58,7 @@ void TMainWindow::CmNew() {
   TQuestionListDialog dialog(this, "QUESTIONLIST", LoadMode::Show);
   CurrentListDialog = &dialog;
   UnsavedChanges() = false;
+  PartialLoad() = false;
   CurrentFilePath().clear();
   EnableFileCommands();
   dialog.Execute();
@@ -84,6 +99,7 @@ void TMainWindow::CmReopenList() {
 
 bool TMainWindow::CmSave() {
   if (CurrentFilePath().empty()) return CmSaveAs();
+  if (PartialLoad()) return AsksForSaveAs(this) && CmSaveAs();
   const bool saved = SaveWithBackup() == 1;
   if (saved) UnsavedChanges() = false;
   ShowSaveOutcome(this, saved);
@@ -94,6 +110,7 @@ bool TMainWindow::CmSaveAs() {
   FileDialogRequest& request = PrepareFileDialog(kFileDialogSaveStyle, 1);
   request.DefaultExtension = "QUS";
   if (RunFileDialog(request) != kFileDialogChosen) return false;
+  if (IsFileReadInPart(request.FilePath)) return AsksForSaveAs(this) && CmSaveAs();
   ShowBusyCursor();
   if (WriteQuestionFile(request.FilePath) != 1) {
     RestoreCursor();
@@ -103,6 +120,7 @@ bool TMainWindow::CmSaveAs() {
   CurrentFilePath() = request.FilePath;
   RestoreCursor();
   UnsavedChanges() = false;
+  PartialLoad() = false;
   ShowSaveOutcome(this, true);
   return true;
 }

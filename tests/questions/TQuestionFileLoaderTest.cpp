@@ -45,11 +45,13 @@ const FieldTexts kLast = {"C66", "4", "D", "Rev 22:21", "Last?", "a", "b", "c", 
 
 TEST_F(TQuestionFileLoaderTest, EveryLineIsAQuestion) {
   UnsavedChanges() = true;
+  PartialLoad() = true;
   const auto questions = Load(LineOf(kFirst) + "\r\n" + LineOf(kEightBit) + "\r\n\r\n" +
                               LineOf(kLast));
   EXPECT_EQ(questions, (std::vector<FieldTexts>{kFirst, kEightBit, {}, kLast}));
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_TRUE(UnsavedChanges());  // loading leaves the flag to the caller
+  EXPECT_FALSE(PartialLoad());
 }
 
 TEST_F(TQuestionFileLoaderTest, TextModeDropsCarriageReturnsAndStopsAtCtrlZ) {
@@ -117,6 +119,7 @@ TEST_F(TQuestionFileLoaderTest, BrokenLinesLeaveTheOthersReadAsSingleLines) {
 // the reason is shown, and the pipe is not waited on.
 TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothingAndIsReported) {
   Load(LineOf(kFirst) + "\r\n" + LineOf(kLast) + "\r\n");
+  PartialLoad() = true;  // the questions in memory are still those of a file read in part
   std::filesystem::create_directory(dir.Path() / "folder.qus");
   ASSERT_EQ(mkfifo(dir.File("pipe.qus").c_str(), 0600), 0);
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -131,6 +134,7 @@ TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothingAndIsReporte
     TQuestionFileLoader loader(Owner());
     EXPECT_FALSE(loader.Opened()) << path;
     EXPECT_EQ(Loaded(), (std::vector<FieldTexts>{kFirst, kLast})) << path;
+    EXPECT_TRUE(PartialLoad()) << path;
     ExpectOneBox("Error opening input file! --" + reason + "\n\nFile name = " + path);
   }
 }
@@ -143,6 +147,7 @@ TEST_F(TQuestionFileLoaderTest, ReadErrorIsShownAndTheListKeepsWhatWasRead) {
   EXPECT_TRUE(loader.Opened());
   ExpectOneBox("Error closing input file! --Input/output error\n");
   EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
+  EXPECT_TRUE(PartialLoad());
 }
 
 // A read that fails part way through a large file, read ahead, or a file that another program
@@ -167,6 +172,7 @@ TEST_F(TQuestionFileLoaderTest, ReadErrorPartWayKeepsTheLinesBeforeIt) {
                       : "Input/output error") +
                  "\n");
     EXPECT_EQ(TheQuestionList().QuestionCount(), kept);
+    EXPECT_TRUE(PartialLoad());
   }
 }
 
