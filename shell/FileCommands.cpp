@@ -5,9 +5,10 @@
 
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/TQuestionListDialog.h"
+#include "questions/CopyExpandFile.h"
+#include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
-#include "questions/CopyExpandFile.h"
 #include "shell/RunFileDialog.h"
 #include "windowing/BusyCursor.h"
 #include "windowing/MessageBox.h"
@@ -20,9 +21,12 @@ constexpr const char* kPartialLoadText =
     "The file was not read whole: saving it would lose the questions after the last one "
     "read.\nSave the questions under a new name with Save As?";
 
-void ShowSaveOutcome(TWindow* owner, bool saved) {
+// Tells how a save ended; a new version in place but not yet durable has had a box of its own.
+void ShowSaveOutcome(TWindow* owner, int result) {
+  if (result == kSavedNotDurable) return;
   ShowMessageBox(owner,
-                 saved ? "The file has been successfully saved" : "The file save was not successful",
+                 result == kSaved ? "The file has been successfully saved"
+                                  : "The file save was not successful",
                  kSavedTitle, MB_OK | MB_ICONQUESTION);
 }
 
@@ -100,10 +104,10 @@ void TMainWindow::CmReopenList() {
 bool TMainWindow::CmSave() {
   if (CurrentFilePath().empty()) return CmSaveAs();
   if (PartialLoad()) return AsksForSaveAs(this) && CmSaveAs();
-  const bool saved = SaveWithBackup() == 1;
-  if (saved) UnsavedChanges() = false;
-  ShowSaveOutcome(this, saved);
-  return saved;
+  const int result = SaveWithBackup();
+  if (result == kSaved) UnsavedChanges() = false;
+  ShowSaveOutcome(this, result);
+  return result == kSaved;
 }
 
 bool TMainWindow::CmSaveAs() {
@@ -112,17 +116,17 @@ bool TMainWindow::CmSaveAs() {
   if (RunFileDialog(request) != kFileDialogChosen) return false;
   if (IsFileReadInPart(request.FilePath)) return AsksForSaveAs(this) && CmSaveAs();
   ShowBusyCursor();
-  if (WriteQuestionFile(request.FilePath) != 1) {
-    RestoreCursor();
-    ShowSaveOutcome(this, false);
-    return false;
-  }
-  CurrentFilePath() = request.FilePath;
+  const int result = WriteQuestionFile(request.FilePath);
   RestoreCursor();
-  UnsavedChanges() = false;
-  PartialLoad() = false;
-  ShowSaveOutcome(this, true);
-  return true;
+  // A new version in place is the file from now on; until it is durable the changes count
+  // as unsaved.
+  if (result != kSaveFailed) {
+    CurrentFilePath() = request.FilePath;
+    PartialLoad() = false;
+  }
+  if (result == kSaved) UnsavedChanges() = false;
+  ShowSaveOutcome(this, result);
+  return result == kSaved;
 }
 
 void TMainWindow::CmRestoreBackup() {

@@ -190,6 +190,34 @@ TEST(FileCommandsTest, AFileReadInPartIsNotWrittenOver) {
   EXPECT_FALSE(PartialLoad());
 }
 
+// A save that fails at the folder's sync, after the new version took its name, says so in
+// its own box and keeps the changes unsaved; Save As goes on with the file it wrote.
+TEST(FileCommandsTest, ASaveNotYetDurableSaysSoAndKeepsTheChangesUnsaved) {
+  const std::string notDurable =
+      "TQVREApp response: The new version of the file is in place but may not survive a power "
+      "cut --Input/output error\n";
+  for (const unsigned command : {kCommandSave, kCommandSaveAs}) {
+    SCOPED_TRACE(command);
+    MainWindowFixture fixture;
+    fixture.Dir().Write("quiz.qus", kTwoQuestions);
+    fixture.ChooseFiles({"quiz.qus", "copy.qus"});
+    fixture.Command(kCommandOpen);
+    TheQuestionList().MarkQuestionDeleted(0);
+    UnsavedChanges() = true;
+    fixture.Boxes().Clear();
+    {
+      // The new file's sync, then its folder's.
+      const InjectedFault folderSync(FileCall::Fsync, 2, EIO);
+      fixture.Command(command);
+    }
+    EXPECT_EQ(fixture.BoxTexts(), std::vector<std::string>{notDurable});
+    const char* const saved = command == kCommandSave ? "quiz.qus" : "copy.qus";
+    EXPECT_EQ(fixture.Dir().Read(saved), QuestionLine("Who built the ark?"));
+    EXPECT_EQ(CurrentFilePath(), fixture.Dir().File(saved));
+    EXPECT_TRUE(UnsavedChanges());
+  }
+}
+
 TEST(FileCommandsTest, SaveAsWritesTheChosenFileWithoutABackup) {
   MainWindowFixture fixture;
   fixture.Dir().Write("quiz.qus", kTwoQuestions);
