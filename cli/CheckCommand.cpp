@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Complaint.h"
 #include "cli/JsonText.h"
 #include "cli/Output.h"
 #include "cli/QuestionFileInput.h"
@@ -80,7 +79,7 @@ class FaultReport {
   // Writes out the report; false after a failure to write it, with a line on standard error.
   bool Commit() {
     if (out.Commit()) return true;
-    ComplainAboutFile("standard output", out.Error());
+    out.Complain();
     return false;
   }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "cli/Complaint.h"
 #include "cli/JsonText.h"
 #include "cli/Output.h"
 #include "cli/QuestionColumns.h"
@@ -181,7 +180,7 @@ ExitStatus RunExport(const ExportOptions& options) {
                                                   : ExportQuestions<JsonRecords>(options.file, out);
   if (!read) return ExitStatus::BadUsage;
   if (!out.Commit()) {
-    ComplainAboutFile(options.output.empty() ? "standard output" : options.output, out.Error());
+    out.Complain();
     return ExitStatus::BadUsage;
   }
   return ExitStatus::Success;

@@ -144,15 +144,21 @@ ExitStatus RunImport(const ImportOptions& options) {
     out.Write(block);
     return out.Error() == 0;
   });
-  if (!out.Commit()) {
+  const bool committed = out.Commit();
+  if (!out.Placed()) {
     std::cout << ": nothing written\n";
-    ComplainAboutFile(options.output, out.Error());
+    out.Complain();
     return ExitStatus::BadUsage;
   }
   std::cout << ", " << result.questions.QuestionCount() << " written to " << options.output;
   if (result.deleted > 0) std::cout << ", " << result.deleted << " deleted left out";
   if (result.faulty > 0) std::cout << ", " << result.faulty << " faulty left out";
   std::cout << '\n';
+  // Written, but its folder not synced.
+  if (!committed) {
+    out.Complain();
+    return ExitStatus::BadUsage;
+  }
   return result.faulty > 0 ? ExitStatus::FaultsFound : ExitStatus::Success;
 }
 

@@ -6,11 +6,15 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
+#include "cli/Complaint.h"
 #include "files/ReplacementFile.h"
 
-Output::Output(std::string path)
-    : buffer(std::make_unique_for_overwrite<char[]>(2 * kBlock)), capacity(2 * kBlock) {
+Output::Output(std::string requested)
+    : path(std::move(requested)),
+      buffer(std::make_unique_for_overwrite<char[]>(2 * kBlock)),
+      capacity(2 * kBlock) {
   if (path.empty()) return;
   file = std::make_unique<ReplacementFile>(path);
   if (!file->IsOpen()) error = file->Error();
@@ -58,4 +62,14 @@ bool Output::Commit() {
   if (!Flush()) return false;
   if (file && !(file->Finish() && file->Replace())) error = file->Error();
   return error == 0;
+}
+
+bool Output::Placed() const { return file && file->Placed(); }
+
+void Output::Complain() const {
+  if (file) {
+    ComplainAboutReplacement(path, *file);
+  } else {
+    ComplainAboutFile("standard output", error);
+  }
 }

@@ -39,6 +39,10 @@ class Output {
   bool Flush();
   // Writes out what is buffered and puts a file in place; false when anything failed.
   bool Commit();
+  // Whether the new file took its name, even if a later step failed.
+  bool Placed() const;
+  // One line on standard error on the first failure, naming the file or standard output.
+  void Complain() const;
 
  private:
   // What is buffered is written out once it reaches a block.
@@ -47,6 +51,7 @@ class Output {
   // Writes out what is buffered and grows the buffer to n bytes if it is smaller.
   void MakeRoom(std::size_t n);
 
+  std::string path;
   std::unique_ptr<ReplacementFile> file;  // none for standard output
   std::unique_ptr<char[]> buffer;
   std::size_t capacity = 0;

@@ -87,10 +87,7 @@ ReplacementFile::ReplacementFile(const std::string& requested, ReadOnlyTarget re
     anonymous = fd >= 0;
   }
   if (fd < 0) {
-    if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) {
-      Fail(errno);
-      return;
-    }
+    if (!ClearTemporaryName()) return;
     fd = calls.open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       Fail(errno);
@@ -127,12 +124,21 @@ bool ReplacementFile::Write(std::string_view bytes) {
   return true;
 }
 
+bool ReplacementFile::ClearTemporaryName() {
+  if (::unlink(temporaryPath.c_str()) == 0 || errno == ENOENT) return true;
+  const int unlinkError = errno;
+  std::error_code noFolder;
+  const std::filesystem::path absolute = std::filesystem::absolute(temporaryPath, noFolder);
+  obstacle = noFolder ? temporaryPath : absolute.string();
+  return Fail(unlinkError);
+}
+
 bool ReplacementFile::TakeContentsOf(const std::string& source) {
   if (fd < 0) return Fail(EBADF);
   // An unnamed new file is given up for a link; a named one holds the name the link needs,
   // and its file system, which has no unnamed files, is taken to have no links either.
   if (anonymous) {
-    if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) return Fail(errno);
+    if (!ClearTemporaryName()) return false;
     if (TheFileCalls().linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporaryPath.c_str(), 0) == 0) {
       TheFileCalls().close(fd);
       fd = -1;
@@ -160,7 +166,7 @@ bool ReplacementFile::TakeContentsOf(const std::string& source) {
 
 bool ReplacementFile::GiveName() {
   if (!anonymous) return true;
-  if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) return Fail(errno);
+  if (!ClearTemporaryName()) return false;
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   if (TheFileCalls().linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporaryPath.c_str(),
                             AT_SYMLINK_FOLLOW) != 0) {

@@ -29,6 +29,11 @@ class ReplacementFile {
   bool IsOpen() const { return fd >= 0 || finished; }
   // The error number of the first step that failed.
   int Error() const { return error; }
+  // Whether the new file has been renamed into place, even if a later step failed.
+  bool Placed() const { return placed; }
+  // The absolute path of what stood at the temporary name and could not be removed (a
+  // folder, say); empty when nothing did.
+  const std::string& Obstacle() const { return obstacle; }
 
   // Appends bytes; false when a write fails.
   bool Write(std::string_view bytes);
@@ -47,10 +52,13 @@ class ReplacementFile {
 
  private:
   bool Fail(int errorNumber);
+  // Removes what an earlier replacement left at the temporary name.
+  bool ClearTemporaryName();
   bool GiveName();
 
   std::string target;
   std::string temporaryPath;
+  std::string obstacle;
   int fd = -1;
   int lockFd = -1;
   int error = 0;

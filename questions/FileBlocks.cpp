@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "files/FileCalls.h"
+#include "questions/ReadError.h"
 
 namespace {
 
@@ -14,16 +15,20 @@ constexpr std::size_t kSlotLength = FileBlocks::kBlockLength + FileBlocks::kSpar
 
 bool Ended(const FileBlocks::Block& block) { return block.size == 0; }
 
+// The size of the file, or 0 when it has none to give.
+off_t SizeOf(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+}
+
 }  // namespace
 
 bool FileBlocks::ReadsAhead(int file) {
-  struct stat status {};
-  return fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-         static_cast<std::size_t>(status.st_size) >= kReadAheadFrom;
+  return static_cast<std::size_t>(SizeOf(file)) >= kReadAheadFrom;
 }
 
 FileBlocks::FileBlocks(int file, char* ownBlock, bool readAhead)
-    : file(file), ownBlock(ownBlock) {
+    : file(file), ownBlock(ownBlock), sizeAtStart(SizeOf(file)) {
   if (!readAhead) return;
   // Zeroed once: a byte behind a block may be one no read has put in.
   slotText.reset(new (std::nothrow) char[kAhead * kSlotLength]());
@@ -41,11 +46,19 @@ FileBlocks::~FileBlocks() {
   reader.join();
 }
 
-FileBlocks::Block FileBlocks::ReadBlock(char* text) const {
+FileBlocks::Block FileBlocks::ReadBlock(char* text) {
   for (;;) {
     const ssize_t got = TheFileCalls().read(file, text, kBlockLength);
-    if (got >= 0) return Block{text, static_cast<std::size_t>(got), 0};
-    if (errno != EINTR) return Block{text, 0, errno};
+    if (got > 0) {
+      bytesRead += got;
+      return Block{text, static_cast<std::size_t>(got), 0};
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Block{text, 0, errno};
+    // A file in /proc tells no size: only one that shrank below what was read was cut.
+    const off_t sizeAtEnd = SizeOf(file);
+    const bool cut = sizeAtEnd < bytesRead && sizeAtEnd < sizeAtStart;
+    return Block{text, 0, cut ? kFileCutShort : 0};
   }
 }
 

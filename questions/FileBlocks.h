@@ -5,6 +5,8 @@
 #include <memory>
 #include <thread>
 
+#include <sys/types.h>
+
 #include "questions/SlotRing.h"
 
 // The blocks of an open file, in order, each followed by kSpare bytes that may be read. A
@@ -21,7 +23,9 @@ class FileBlocks {
   struct Block {
     const char* text = nullptr;
     std::size_t size = 0;  // 0 at the end of the file
-    int error = 0;         // the error number that stopped the reading, or 0
+    // The error number that stopped the reading, or 0; kFileCutShort when the file ended
+    // below the bytes already read from it.
+    int error = 0;
   };
 
   // readAhead as ReadsAhead gives it for the file. Read on the calling thread, the blocks go
@@ -40,12 +44,14 @@ class FileBlocks {
  private:
   static constexpr std::size_t kAhead = 8;  // the most blocks read and not yet handed back
 
-  Block ReadBlock(char* text) const;
+  Block ReadBlock(char* text);
   // The reader's thread.
   void ReadAhead();
 
   const int file;
   char* const ownBlock;
+  off_t sizeAtStart = 0;
+  off_t bytesRead = 0;  // by the one thread that reads
   Block last;  // the block Next gave last
   bool ended = false;
 

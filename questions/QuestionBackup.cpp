@@ -14,12 +14,19 @@ namespace {
 
 constexpr std::string_view kBackupExtension = ".qbk";
 
-// Shows the rename failure with both names and gives its error number.
-int RenameFailed(TWindow* owner, std::string_view text, int error, const std::string& oldPath,
-                 const std::string& newPath) {
-  ShowStoreMessage(owner, std::string(text) + ErrorText(error) + "\nOld name = " + oldPath +
-                              "\nNew name = " + newPath);
-  return error;
+// The text of a rename failure, with both names.
+std::string RenameFailureText(std::string_view text, int error, const std::string& oldPath,
+                              const std::string& newPath) {
+  return std::string(text) + ErrorText(error) + "\nOld name = " + oldPath +
+         "\nNew name = " + newPath;
+}
+
+// Shows the rename failure of file, with what stands in its way if anything; gives kSaveFailed.
+int RenameFailed(TWindow* owner, std::string_view text, const ReplacementFile& file,
+                 const std::string& oldPath, const std::string& newPath) {
+  ShowStoreMessage(owner,
+                   NamingObstacle(RenameFailureText(text, file.Error(), oldPath, newPath), file));
+  return kSaveFailed;
 }
 
 }  // namespace
@@ -44,25 +51,25 @@ int RenameToBackup(const std::string& currentPath, const std::string& backupPath
   // The backup-to-be is another name of the current file until the new version is in place.
   ReplacementFile backup(backupPath, ReplacementFile::ReadOnlyTarget::Replaced);
   if (!backup.IsOpen()) {
-    return RenameFailed(owner, backupFailure, backup.Error(), currentPath, backupPath);
+    return RenameFailed(owner, backupFailure, backup, currentPath, backupPath);
   }
   if (!backup.TakeContentsOf(currentPath)) {
-    return RenameFailed(owner, kRenameError1Text, backup.Error(), currentPath, backupPath);
+    return RenameFailed(owner, kRenameError1Text, backup, currentPath, backupPath);
   }
   if (!newVersion.MoveTo(currentPath)) {
-    return RenameFailed(owner, kRenameError2Text, newVersion.Error(), currentPath, backupPath);
+    return RenameFailed(owner, kRenameError2Text, newVersion, currentPath, backupPath);
   }
   if (!backup.MoveTo(backupPath)) {
-    const int error = backup.Error();
-    // The current version goes back to its name; the older backup was never touched.
+    // The current version goes back to its name; the older backup was never touched. The
+    // first failure stays the one reported.
     backup.MoveTo(currentPath);
-    return RenameFailed(owner, backupFailure, error, currentPath, backupPath);
+    return RenameFailed(owner, backupFailure, backup, currentPath, backupPath);
   }
   if (const int error = SyncFolderOf(currentPath); error != 0) {
-    ShowStoreError(owner, kRewriteErrorText, error);
-    return error;
+    ShowStoreError(owner, kNotDurableText, error);
+    return kSavedNotDurable;
   }
-  return 0;
+  return kSaved;
 }
 
 int SaveWithBackup(TWindow* owner) {
@@ -70,8 +77,8 @@ int SaveWithBackup(TWindow* owner) {
   const std::string backupPath = BackupPathOf(path);
   struct stat current {};
   if (::stat(path.c_str(), &current) != 0) {
-    RenameFailed(owner, kRenameError1Text, errno, path, backupPath);
-    return 0;
+    ShowStoreMessage(owner, RenameFailureText(kRenameError1Text, errno, path, backupPath));
+    return kSaveFailed;
   }
   // A file that is its own backup (a backup opened and saved) is simply replaced.
   struct stat backup {};
@@ -82,9 +89,9 @@ int SaveWithBackup(TWindow* owner) {
 
   ReplacementFile newVersion(path);
   if (!newVersion.IsOpen()) {
-    ShowStoreMessage(owner, kOutputFileErrorText);
-    return 0;
+    ShowStoreMessage(owner, NamingObstacle(std::string(kOutputFileErrorText), newVersion));
+    return kSaveFailed;
   }
-  if (!WriteQuestions(newVersion, owner)) return 0;
-  return RenameToBackup(newVersion.Target(), backupPath, newVersion, owner) == 0 ? 1 : 0;
+  if (!WriteQuestions(newVersion, owner)) return kSaveFailed;
+  return RenameToBackup(newVersion.Target(), backupPath, newVersion, owner);
 }

@@ -12,13 +12,14 @@ std::string BackupPathOf(std::string_view path);
 
 // Rotates a finished new version in: the file at currentPath becomes the backup at
 // backupPath (replacing an older one) and newVersion takes currentPath, with the folder
-// synced after. At every step both names hold a whole version; a failure leaves both as
-// they were. Gives 0 when done, otherwise the error number (its message, owned by owner,
-// has been shown).
+// synced after. At every step both names hold a whole version; a failure before the folder's
+// sync leaves both as they were. Gives what SaveWithBackup gives (a message, owned by owner,
+// has been shown for any but kSaved).
 int RenameToBackup(const std::string& currentPath, const std::string& backupPath,
                    ReplacementFile& newVersion, TWindow* owner);
 
 // Writes the questions as the new version of CurrentFilePath(), keeping the version it
-// replaces as its backup. Gives 1 when done, 0 when not; after a failure the file and its
-// backup are as they were and the questions are still in memory.
+// replaces as its backup. Gives kSaved when done, kSavedNotDurable when only the folder's
+// sync after failed, kSaveFailed when not; after a failure the file and its backup are as
+// they were and the questions are still in memory.
 int SaveWithBackup(TWindow* owner);

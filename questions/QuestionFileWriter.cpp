@@ -8,6 +8,7 @@
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
 #include "windowing/BusyCursor.h"
+#include "windowing/ErrorText.h"
 
 bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
   ShowBusyCursor();
@@ -18,7 +19,10 @@ bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
         atTheEnd = last;
         return file.Write(block) && (!last || file.Finish());
       });
-  if (!written) ShowStoreError(owner, kRewriteErrorText, file.Error());
+  if (!written) {
+    const std::string text = std::string(kRewriteErrorText) + ErrorText(file.Error());
+    ShowStoreMessage(owner, NamingObstacle(text, file));
+  }
   // After a failure while the lines go out, the busy cursor is left on as it stands; the
   // next mouse move takes it away.
   if (written || atTheEnd) RestoreCursor();
@@ -28,13 +32,13 @@ bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
 int WriteQuestionFile(const std::string& path, TWindow* owner) {
   ReplacementFile file(path);
   if (!file.IsOpen()) {
-    ShowStoreMessage(owner, kOutputFileErrorText);
-    return 0;
+    ShowStoreMessage(owner, NamingObstacle(std::string(kOutputFileErrorText), file));
+    return kSaveFailed;
   }
-  if (!WriteQuestions(file, owner)) return 0;
+  if (!WriteQuestions(file, owner)) return kSaveFailed;
   if (!file.Replace()) {
-    ShowStoreError(owner, kRewriteErrorText, file.Error());
-    return 0;
+    ShowStoreError(owner, file.Placed() ? kNotDurableText : kRewriteErrorText, file.Error());
+    return file.Placed() ? kSavedNotDurable : kSaveFailed;
   }
-  return 1;
+  return kSaved;
 }

@@ -14,3 +14,8 @@ bool& UnsavedChanges() {
   static bool unsavedChanges = false;
   return unsavedChanges;
 }
+
+bool& PartialLoad() {
+  static bool partialLoad = false;
+  return partialLoad;
+}

@@ -12,3 +12,7 @@ QuestionList& TheQuestionList();
 std::string& CurrentFilePath();
 // Set when a question is stored or marked deleted; cleared by New, Open and a good save.
 bool& UnsavedChanges();
+// Set when the reading of the file stopped part-way, so that the store holds only the
+// questions before the failure and saving over the file would lose the rest; cleared by a
+// load that reads the whole file, New, and a good Save As to another file.
+bool& PartialLoad();

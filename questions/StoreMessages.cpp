@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/ReplacementFile.h"
 #include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 
@@ -11,4 +12,10 @@ void ShowStoreMessage(TWindow* owner, std::string_view text) {
 
 void ShowStoreError(TWindow* owner, std::string_view text, int errorNumber) {
   ShowStoreMessage(owner, std::string(text) + ErrorText(errorNumber));
+}
+
+std::string NamingObstacle(std::string text, const ReplacementFile& file) {
+  if (file.Obstacle().empty()) return text;
+  if (!text.ends_with('\n')) text += '\n';
+  return text + "Remove " + file.Obstacle() + ", which is in the way of the save.";
 }

@@ -7,6 +7,7 @@
 
 #include "questions/QuestionFileReader.h"
 #include "questions/QuestionStore.h"
+#include "questions/ReadError.h"
 #include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
 #include "windowing/ErrorText.h"
@@ -32,6 +33,10 @@ TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
     QuestionList& list;
   } sink(list);
   int error = ReadQuestionFile(file, sink);
+  PartialLoad() = error != 0;
   if (close(file) != 0 && error == 0) error = errno;
-  if (error != 0) ShowStoreError(owner, kInputCloseErrorText, error);
+  if (error != 0) {
+    ShowStoreMessage(owner, std::string(kInputCloseErrorText) +
+                                std::string(ReadErrorDescription(error)) + "\n");
+  }
 }

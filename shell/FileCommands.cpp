@@ -5,9 +5,10 @@
 
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/TQuestionListDialog.h"
+#include "questions/CopyExpandFile.h"
+#include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
-#include "questions/CopyExpandFile.h"
 #include "shell/RunFileDialog.h"
 #include "windowing/BusyCursor.h"
 #include "windowing/MessageBox.h"
@@ -16,11 +17,28 @@ namespace {
 
 constexpr const char* kSavedTitle = "Application response";
 constexpr const char* kRestoreTarget = "DEREZ.QUS";
+constexpr const char* kPartialLoadText =
+    "The file was not read whole: saving it would lose the questions after the last one "
+    "read.\nSave the questions under a new name with Save As?";
 
-void ShowSaveOutcome(TWindow* owner, bool saved) {
+// Tells how a save ended; a new version in place but not yet durable has had a box of its own.
+void ShowSaveOutcome(TWindow* owner, int result) {
+  if (result == kSavedNotDurable) return;
   ShowMessageBox(owner,
-                 saved ? "The file has been successfully saved" : "The file save was not successful",
+                 result == kSaved ? "The file has been successfully saved"
+                                  : "The file save was not successful",
                  kSavedTitle, MB_OK | MB_ICONQUESTION);
+}
+
+// Tells why the file read in part is not written over; true when the user asks for Save As.
+bool AsksForSaveAs(TWindow* owner) {
+  return ShowMessageBox(owner, kPartialLoadText, kSavedTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Whether path names the file whose reading stopped part-way.
+bool IsFileReadInPart(const std::string& path) {
+  std::error_code notTheSame;
+  return PartialLoad() && std::filesystem::equivalent(path, CurrentFilePath(), notTheSame);
 }
 
 // The request of Open, Save As and Restore from Backup; the fields set here are the same.
@@ -44,6 +62,7 @@ void TMainWindow::CmNew() {
   TQuestionListDialog dialog(this, "QUESTIONLIST", LoadMode::Show);
   CurrentListDialog = &dialog;
   UnsavedChanges() = false;
+  PartialLoad() = false;
   CurrentFilePath().clear();
   EnableFileCommands();
   dialog.Execute();
@@ -84,27 +103,30 @@ void TMainWindow::CmReopenList() {
 
 bool TMainWindow::CmSave() {
   if (CurrentFilePath().empty()) return CmSaveAs();
-  const bool saved = SaveWithBackup() == 1;
-  if (saved) UnsavedChanges() = false;
-  ShowSaveOutcome(this, saved);
-  return saved;
+  if (PartialLoad()) return AsksForSaveAs(this) && CmSaveAs();
+  const int result = SaveWithBackup();
+  if (result == kSaved) UnsavedChanges() = false;
+  ShowSaveOutcome(this, result);
+  return result == kSaved;
 }
 
 bool TMainWindow::CmSaveAs() {
   FileDialogRequest& request = PrepareFileDialog(kFileDialogSaveStyle, 1);
   request.DefaultExtension = "QUS";
   if (RunFileDialog(request) != kFileDialogChosen) return false;
+  if (IsFileReadInPart(request.FilePath)) return AsksForSaveAs(this) && CmSaveAs();
   ShowBusyCursor();
-  if (WriteQuestionFile(request.FilePath) != 1) {
-    RestoreCursor();
-    ShowSaveOutcome(this, false);
-    return false;
-  }
-  CurrentFilePath() = request.FilePath;
+  const int result = WriteQuestionFile(request.FilePath);
   RestoreCursor();
-  UnsavedChanges() = false;
-  ShowSaveOutcome(this, true);
-  return true;
+  // A new version in place is the file from now on; until it is durable the changes count
+  // as unsaved.
+  if (result != kSaveFailed) {
+    CurrentFilePath() = request.FilePath;
+    PartialLoad() = false;
+  }
+  if (result == kSaved) UnsavedChanges() = false;
+  ShowSaveOutcome(this, result);
+  return result == kSaved;
 }
 
 void TMainWindow::CmRestoreBackup() {

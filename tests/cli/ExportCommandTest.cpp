@@ -37,13 +37,17 @@ TEST(ExportCommand, WritesNamedColumnsInUtf8AsCsvOrJson) {
             "]\n");
 }
 
+// A file that cannot be opened, or one whose reading fails (qvr's own memory from its start).
 TEST(ExportCommand, AnUnreadableFileLeavesNoOutput) {
   TempDir dir;
-  const QvrRun run = RunQvr("export missing.qus -o out.csv");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "qvr: missing.qus: No such file or directory\n");
-  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.csv"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.qus", "No such file or directory"}, {"/proc/self/mem", "Input/output error"}};
+  for (const auto& [file, reason] : cases) {
+    const QvrRun run = RunQvr(std::string("export ") + file + " -o out.csv");
+    EXPECT_EQ(run.status, 2) << file;
+    EXPECT_EQ(run.err, std::string("qvr: ") + file + ": " + reason + "\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0) << file;
+  }
 }
 
 }  // namespace

@@ -112,4 +112,40 @@ TEST(ReplacementFileTest, RefusesWhatIsNotARegularFile) {
   }
 }
 
+// What cannot be removed at the temporary name stops the replacement, with or without unnamed
+// files, and is named so the user can take it away.
+TEST(ReplacementFileTest, AnObstacleAtTheTemporaryNameIsNamed) {
+  TempDir dir;
+  dir.Write("bank.qus", "old");
+  std::filesystem::create_directory(dir.Path() / ".bank.qus.qvr-new");
+  dir.Write(".bank.qus.qvr-new/kept", "kept");
+  for (const int openFault : {0, EOPNOTSUPP}) {
+    SCOPED_TRACE(openFault);
+    const InjectedFault noUnnamedFiles(FileCall::Open, openFault == 0 ? 0 : 1, openFault);
+    ReplacementFile file(dir.File("bank.qus"));
+    EXPECT_FALSE(file.Write("new") && file.Finish() && file.Replace());
+    EXPECT_EQ(file.Error(), EISDIR);
+    EXPECT_EQ(file.Obstacle(), dir.File(".bank.qus.qvr-new"));
+    EXPECT_FALSE(file.Placed());
+  }
+  EXPECT_EQ(dir.Read("bank.qus"), "old");
+  EXPECT_EQ(dir.Read(".bank.qus.qvr-new/kept"), "kept");
+}
+
+// A failing sync of the folder comes after the rename: the new version is in place.
+TEST(ReplacementFileTest, AFailedSyncOfTheFolderLeavesTheNewVersionPlaced) {
+  TempDir dir;
+  dir.Write("bank.qus", "old");
+  const InjectedFault folderSync(FileCall::Fsync, 2, EIO);
+  ReplacementFile file(dir.File("bank.qus"));
+  ASSERT_TRUE(file.Write("new") && file.Finish());
+  EXPECT_FALSE(file.Placed());
+  EXPECT_FALSE(file.Replace());
+  EXPECT_TRUE(file.Placed());
+  EXPECT_EQ(file.Error(), EIO);
+  EXPECT_TRUE(file.Obstacle().empty());
+  EXPECT_EQ(dir.Read("bank.qus"), "new");
+  EXPECT_EQ(EntriesIn(dir), 1u);
+}
+
 }  // namespace

@@ -73,6 +73,7 @@ struct Operation {
   // Runs the operation: empty when it succeeds, otherwise what it reported.
   std::function<std::string()> run;
   std::function<std::string(const Fault&, const std::string& description)> failure;
+  bool savesQuestions = false;  // a save of the question file, with the editor's messages
 };
 
 std::string Rewrite(const Fault&, const std::string& description) {
@@ -99,20 +100,21 @@ std::vector<Operation> Operations() {
                   description + names;
          }
          return Rewrite(fault, description);
-       }},
+       },
+       true},
       {"save as onto a file", {{"other.qus", "other\r\n"}},
        [] {
          MessageBoxRecorder boxes;
          return WriteQuestionFile("other.qus", nullptr) == 1 ? std::string() : Shown(boxes);
        },
-       Rewrite},
+       Rewrite, true},
       {"save of its own backup", {{"bank.qbk", "current\r\n"}},
        [] {
          MessageBoxRecorder boxes;
          CurrentFilePath() = "bank.qbk";
          return SaveWithBackup(nullptr) == 1 ? std::string() : Shown(boxes);
        },
-       Rewrite},
+       Rewrite, true},
       {"reference table build", {{"QVREVAL.DTA", table}},
        [] {
          MessageBoxRecorder boxes;
@@ -206,6 +208,27 @@ TEST_F(SaveFaultTest, AFailedReplacementLeavesEveryFileAsItWasAndARetryWrites) {
       EXPECT_EQ(operation.run(), "");
       EXPECT_EQ(ReadAll(dir), after);
     }
+  }
+}
+
+// The folder's sync is the last one, after the new version took its name: a save that fails
+// there says the version is in place, and leaves the files of a good save.
+TEST_F(SaveFaultTest, AFailedSyncOfTheFolderSaysTheNewVersionIsInPlace) {
+  for (const Operation& operation : Operations()) {
+    if (!operation.savesQuestions) continue;
+    SCOPED_TRACE(operation.name);
+    std::map<FileCall, int> calls;
+    const Files after = CleanRun(operation, calls);
+    TempDir dir;
+    Prepare(dir, operation);
+    std::string reported;
+    {
+      InjectedFault folderSync(FileCall::Fsync, calls[FileCall::Fsync], EIO);
+      reported = operation.run();
+    }
+    EXPECT_EQ(reported, "The new version of the file is in place but may not survive a power cut "
+                        "--Input/output error\n");
+    EXPECT_EQ(ReadAll(dir), after);
   }
 }
 

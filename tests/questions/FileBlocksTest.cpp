@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "questions/ReadError.h"
+#include "tests/support/CutFile.h"
 #include "tests/support/InjectedFault.h"
 #include "tests/support/TempDir.h"
 
@@ -87,21 +89,49 @@ TEST_F(FileBlocksTest, PipeIsReadAsItComes) {
   close(ends[0]);
 }
 
-// A read that fails part way: the blocks before it come whole, then its error.
+// A read that fails part way, or a file cut by another program below what was read: the
+// blocks before it come whole, then the error.
 TEST_F(FileBlocksTest, FailedReadEndsTheBlocksWithItsError) {
   for (const std::size_t size : {FileBlocks::kReadAheadFrom - 1, 40 * kBlock}) {
-    const std::string bytes = Bytes(size);
-    const int file = Open(bytes);
-    {
-      const InjectedFault fault(FileCall::Read, 3, EIO);
-      FileBlocks blocks(file, ownBlock.data(), FileBlocks::ReadsAhead(file));
-      const Taken taken = TakeAll(blocks);
-      EXPECT_EQ(taken.error, EIO) << size;
-      EXPECT_EQ(taken.blocks, 2u) << size;
-      EXPECT_TRUE(taken.bytes == bytes.substr(0, 2 * kBlock)) << size;
+    for (const bool cut : {false, true}) {
+      SCOPED_TRACE(testing::Message() << size << (cut ? " cut" : " read error"));
+      const std::string bytes = Bytes(size);
+      const int file = Open(bytes);
+      {
+        const InjectedFault fault =
+            cut ? InjectedFault(FileCall::Read, 3, [this] { CutFile(dir.File("file"), kBlock); })
+                : InjectedFault(FileCall::Read, 3, EIO);
+        FileBlocks blocks(file, ownBlock.data(), FileBlocks::ReadsAhead(file));
+        const Taken taken = TakeAll(blocks);
+        EXPECT_EQ(taken.error, cut ? kFileCutShort : EIO);
+        EXPECT_EQ(taken.blocks, 2u);
+        EXPECT_TRUE(taken.bytes == bytes.substr(0, 2 * kBlock));
+      }
+      close(file);
     }
-    close(file);
   }
+}
+
+// A file cut no lower than what was read, or one in /proc, which tells no size, ends well.
+TEST_F(FileBlocksTest, OnlyAFileEndingBelowWhatWasReadIsCut) {
+  const std::string bytes = Bytes(8 * kBlock);
+  const int file = Open(bytes);
+  {
+    const InjectedFault fault(FileCall::Read, 3, [this] { CutFile(dir.File("file"), 3 * kBlock); });
+    FileBlocks blocks(file, ownBlock.data(), FileBlocks::ReadsAhead(file));
+    const Taken taken = TakeAll(blocks);
+    EXPECT_EQ(taken.error, 0);
+    EXPECT_TRUE(taken.bytes == bytes.substr(0, 3 * kBlock));
+  }
+  close(file);
+
+  const int status = open("/proc/self/status", O_RDONLY);
+  ASSERT_GE(status, 0);
+  FileBlocks blocks(status, ownBlock.data(), FileBlocks::ReadsAhead(status));
+  const Taken taken = TakeAll(blocks);
+  EXPECT_EQ(taken.error, 0);
+  EXPECT_FALSE(taken.bytes.empty());
+  close(status);
 }
 
 // Blocks left untaken are not waited for.

@@ -1,5 +1,6 @@
 #include "questions/QuestionBackup.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "tests/questions/QuestionTestFields.h"
 #include "tests/questions/StoreFixture.h"
+#include "tests/support/InjectedFault.h"
 
 namespace {
 
@@ -100,6 +102,38 @@ TEST_F(QuestionBackupTest, FailedWriteCanBeSavedAgain) {
   EXPECT_EQ(SaveWithBackup(Owner()), 1);
   EXPECT_EQ(dir.Read("quiz.qus"), kNewLine + "\r\n");
   EXPECT_EQ(dir.Read("quiz.qbk"), "previous\r\n");
+}
+
+// A folder at the hidden name that the new file or the backup-to-be takes, with or without
+// unnamed files, stops the save with a line that names it; once it is gone the save works.
+TEST_F(QuestionBackupTest, AnObstacleAtATemporaryNameIsNamed) {
+  const struct {
+    const char* obstacle;
+    int openFault;
+    std::string firstLines;
+  } cases[] = {
+      {".quiz.qus.qvr-new", 0, "Rewrite file error! --Is a directory\n"},
+      {".quiz.qus.qvr-new", EOPNOTSUPP, "Something is wrong with the output file\n"},
+      {".quiz.qbk.qvr-new", 0,
+       "Rename file error 1 --Is a directory\n\nOld name = quiz.qus\nNew name = quiz.qbk\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.firstLines);
+    boxes.Clear();
+    dir.Write("quiz.qus", "previous\r\n");
+    dir.Write("quiz.qbk", "older\r\n");
+    std::filesystem::create_directories(dir.Path() / c.obstacle / "inside");
+    {
+      const InjectedFault noUnnamedFiles(FileCall::Open, c.openFault == 0 ? 0 : 1, c.openFault);
+      EXPECT_EQ(SaveWithBackup(Owner()), 0);
+    }
+    ExpectOneBox(c.firstLines + "Remove " + dir.File(c.obstacle) +
+                 ", which is in the way of the save.");
+    EXPECT_EQ(dir.Read("quiz.qus"), "previous\r\n");
+    EXPECT_EQ(dir.Read("quiz.qbk"), "older\r\n");
+    std::filesystem::remove_all(dir.Path() / c.obstacle);
+    EXPECT_EQ(SaveWithBackup(Owner()), 1);
+  }
 }
 
 TEST_F(QuestionBackupTest, SaveKeepsTheModeOfTheFile) {

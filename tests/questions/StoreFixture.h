@@ -18,6 +18,7 @@ class StoreFixture : public testing::Test {
     TheQuestionList().ClearQuestions();
     CurrentFilePath().clear();
     UnsavedChanges() = false;
+    PartialLoad() = false;
     SetCurrentCursor(CursorShape::Arrow);
   }
   ~StoreFixture() override { TheQuestionList().ClearQuestions(); }

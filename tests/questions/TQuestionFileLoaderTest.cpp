@@ -14,6 +14,7 @@
 #include "questions/QuestionLineReader.h"
 #include "tests/questions/QuestionTestFields.h"
 #include "tests/questions/StoreFixture.h"
+#include "tests/support/CutFile.h"
 #include "tests/support/InjectedFault.h"
 
 namespace {
@@ -44,11 +45,13 @@ const FieldTexts kLast = {"C66", "4", "D", "Rev 22:21", "Last?", "a", "b", "c", 
 
 TEST_F(TQuestionFileLoaderTest, EveryLineIsAQuestion) {
   UnsavedChanges() = true;
+  PartialLoad() = true;
   const auto questions = Load(LineOf(kFirst) + "\r\n" + LineOf(kEightBit) + "\r\n\r\n" +
                               LineOf(kLast));
   EXPECT_EQ(questions, (std::vector<FieldTexts>{kFirst, kEightBit, {}, kLast}));
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_TRUE(UnsavedChanges());  // loading leaves the flag to the caller
+  EXPECT_FALSE(PartialLoad());
 }
 
 TEST_F(TQuestionFileLoaderTest, TextModeDropsCarriageReturnsAndStopsAtCtrlZ) {
@@ -116,6 +119,7 @@ TEST_F(TQuestionFileLoaderTest, BrokenLinesLeaveTheOthersReadAsSingleLines) {
 // the reason is shown, and the pipe is not waited on.
 TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothingAndIsReported) {
   Load(LineOf(kFirst) + "\r\n" + LineOf(kLast) + "\r\n");
+  PartialLoad() = true;  // the questions in memory are still those of a file read in part
   std::filesystem::create_directory(dir.Path() / "folder.qus");
   ASSERT_EQ(mkfifo(dir.File("pipe.qus").c_str(), 0600), 0);
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -130,6 +134,7 @@ TEST_F(TQuestionFileLoaderTest, FileThatCannotBeOpenedChangesNothingAndIsReporte
     TQuestionFileLoader loader(Owner());
     EXPECT_FALSE(loader.Opened()) << path;
     EXPECT_EQ(Loaded(), (std::vector<FieldTexts>{kFirst, kLast})) << path;
+    EXPECT_TRUE(PartialLoad()) << path;
     ExpectOneBox("Error opening input file! --" + reason + "\n\nFile name = " + path);
   }
 }
@@ -142,10 +147,11 @@ TEST_F(TQuestionFileLoaderTest, ReadErrorIsShownAndTheListKeepsWhatWasRead) {
   EXPECT_TRUE(loader.Opened());
   ExpectOneBox("Error closing input file! --Input/output error\n");
   EXPECT_EQ(TheQuestionList().QuestionCount(), 0u);
+  EXPECT_TRUE(PartialLoad());
 }
 
-// A read that fails part way through a large file, read ahead: the lines whole before it
-// are kept, the one it cuts is not.
+// A read that fails part way through a large file, read ahead, or a file that another program
+// cuts below what was read: the lines whole before it are kept, the one it cuts is not.
 TEST_F(TQuestionFileLoaderTest, ReadErrorPartWayKeepsTheLinesBeforeIt) {
   std::string bytes;
   while (bytes.size() < 2 * FileBlocks::kReadAheadFrom) bytes += LineOf(kFirst) + "\r\n";
@@ -153,10 +159,21 @@ TEST_F(TQuestionFileLoaderTest, ReadErrorPartWayKeepsTheLinesBeforeIt) {
   const auto kept = static_cast<std::size_t>(
       std::count(bytes.begin(), bytes.begin() + readBeforeFault, '\n'));
   ASSERT_NE(bytes[readBeforeFault - 1], '\n');
-  const InjectedFault fault(FileCall::Read, 3, EIO);
-  Load(bytes);
-  ExpectOneBox("Error closing input file! --Input/output error\n");
-  EXPECT_EQ(TheQuestionList().QuestionCount(), kept);
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut" : "read error");
+    boxes.Clear();
+    const InjectedFault fault =
+        cut ? InjectedFault(FileCall::Read, 3,
+                            [this] { CutFile(dir.File("quiz.qus"), FileBlocks::kBlockLength); })
+            : InjectedFault(FileCall::Read, 3, EIO);
+    Load(bytes);
+    ExpectOneBox(std::string("Error closing input file! --") +
+                 (cut ? "the file was cut short by another program while it was read"
+                      : "Input/output error") +
+                 "\n");
+    EXPECT_EQ(TheQuestionList().QuestionCount(), kept);
+    EXPECT_TRUE(PartialLoad());
+  }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
+#include "questions/FileBlocks.h"
 #include "questions/QuestionStore.h"
 #include "shell/MenuCommands.h"
 #include "windowing/StandardIds.h"
 #include "tests/shell/MainWindowFixture.h"
+#include "tests/support/InjectedFault.h"
 
 namespace {
 
@@ -107,6 +110,113 @@ TEST(FileCommandsTest, SaveOfAFileThatIsGoneFailsAndKeepsTheChanges) {
   EXPECT_EQ(texts[1], "Application response: The file save was not successful");
   EXPECT_TRUE(UnsavedChanges());
   EXPECT_FALSE(std::filesystem::exists(fixture.Dir().File("gone.qus")));
+}
+
+// A file whose reading failed part-way is never written over, under its own name or another
+// name of it; Save As to a new name writes what was read, and from then on the new file is
+// the one saved.
+TEST(FileCommandsTest, AFileReadInPartIsNotWrittenOver) {
+  MainWindowFixture fixture;
+  std::string bytes;
+  while (bytes.size() < 2 * FileBlocks::kReadAheadFrom) bytes += kTwoQuestions;
+  fixture.Dir().Write("bank.qus", bytes);
+  fixture.Dir().Write("bank.qbk", "older");
+  std::filesystem::create_symlink("bank.qus", fixture.Dir().File("link.qus"));
+  {
+    const InjectedFault readFault(FileCall::Read, 3, EIO);
+    fixture.ChooseFiles({"bank.qus"});
+    fixture.Command(kCommandOpen);
+  }
+  ASSERT_TRUE(PartialLoad());
+  const std::size_t read = TheQuestionList().QuestionCount();
+  ASSERT_GT(read, 0u);
+  UnsavedChanges() = true;
+  const std::string refusal =
+      "Application response: The file was not read whole: saving it would lose the questions "
+      "after the last one read.\nSave the questions under a new name with Save As?";
+  const auto unchanged = [&] {
+    EXPECT_TRUE(fixture.Dir().Read("bank.qus") == bytes);
+    EXPECT_EQ(fixture.Dir().Read("bank.qbk"), "older");
+  };
+
+  fixture.Boxes().Clear();
+  fixture.Boxes().Answer(IDNO);
+  EXPECT_FALSE(fixture.Window().CmSave());
+  EXPECT_EQ(fixture.BoxTexts(), std::vector<std::string>{refusal});
+  EXPECT_EQ(fixture.Boxes().Boxes()[0].style, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(fixture.FileDialogs().size(), 1u);
+  unchanged();
+
+  // Save As onto the file, by another of its names, is refused the same way.
+  for (const char* name : {"bank.qus", "link.qus"}) {
+    fixture.Boxes().Clear();
+    fixture.Boxes().Answer(IDNO);
+    fixture.ChooseFiles({name});
+    EXPECT_FALSE(fixture.Window().CmSaveAs()) << name;
+    EXPECT_EQ(fixture.BoxTexts(), std::vector<std::string>{refusal}) << name;
+    unchanged();
+  }
+
+  // The close check keeps the program open.
+  fixture.Boxes().Clear();
+  fixture.Boxes().Answer(IDYES);
+  fixture.Boxes().Answer(IDNO);
+  EXPECT_FALSE(fixture.Window().CanClose());
+  EXPECT_EQ(fixture.BoxTexts().back(), refusal);
+  unchanged();
+
+  // Yes goes on to Save As, where a new name works.
+  fixture.Boxes().Clear();
+  fixture.Boxes().Answer(IDYES);
+  fixture.ChooseFiles({"read.qus"});
+  EXPECT_TRUE(fixture.Window().CmSave());
+  EXPECT_EQ(fixture.BoxTexts(),
+            (std::vector<std::string>{refusal,
+                                      "Application response: The file has been successfully saved"}));
+  std::size_t readEnd = 0;
+  for (std::size_t line = 0; line < read; ++line) readEnd = bytes.find('\n', readEnd) + 1;
+  EXPECT_EQ(fixture.Dir().Read("read.qus"), bytes.substr(0, readEnd));
+  EXPECT_EQ(CurrentFilePath(), fixture.Dir().File("read.qus"));
+  EXPECT_FALSE(PartialLoad());
+  EXPECT_FALSE(UnsavedChanges());
+  unchanged();
+
+  fixture.Boxes().Clear();
+  EXPECT_TRUE(fixture.Window().CmSave());
+  EXPECT_EQ(fixture.BoxTexts(),
+            std::vector<std::string>{"Application response: The file has been successfully saved"});
+
+  PartialLoad() = true;
+  fixture.Command(kCommandNew);
+  EXPECT_FALSE(PartialLoad());
+}
+
+// A save that fails at the folder's sync, after the new version took its name, says so in
+// its own box and keeps the changes unsaved; Save As goes on with the file it wrote.
+TEST(FileCommandsTest, ASaveNotYetDurableSaysSoAndKeepsTheChangesUnsaved) {
+  const std::string notDurable =
+      "TQVREApp response: The new version of the file is in place but may not survive a power "
+      "cut --Input/output error\n";
+  for (const unsigned command : {kCommandSave, kCommandSaveAs}) {
+    SCOPED_TRACE(command);
+    MainWindowFixture fixture;
+    fixture.Dir().Write("quiz.qus", kTwoQuestions);
+    fixture.ChooseFiles({"quiz.qus", "copy.qus"});
+    fixture.Command(kCommandOpen);
+    TheQuestionList().MarkQuestionDeleted(0);
+    UnsavedChanges() = true;
+    fixture.Boxes().Clear();
+    {
+      // The new file's sync, then its folder's.
+      const InjectedFault folderSync(FileCall::Fsync, 2, EIO);
+      fixture.Command(command);
+    }
+    EXPECT_EQ(fixture.BoxTexts(), std::vector<std::string>{notDurable});
+    const char* const saved = command == kCommandSave ? "quiz.qus" : "copy.qus";
+    EXPECT_EQ(fixture.Dir().Read(saved), QuestionLine("Who built the ark?"));
+    EXPECT_EQ(CurrentFilePath(), fixture.Dir().File(saved));
+    EXPECT_TRUE(UnsavedChanges());
+  }
 }
 
 TEST(FileCommandsTest, SaveAsWritesTheChosenFileWithoutABackup) {

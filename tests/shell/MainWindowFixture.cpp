@@ -28,6 +28,7 @@ MainWindowFixture::MainWindowFixture() {
   TheQuestionList().ClearQuestions();
   CurrentFilePath().clear();
   UnsavedChanges() = false;
+  PartialLoad() = false;
   ValidateReferencesOn = true;
   window = std::make_unique<TMainWindow>();
   window->Create();
@@ -52,6 +53,7 @@ MainWindowFixture::~MainWindowFixture() {
   TheQuestionList().ClearQuestions();
   CurrentFilePath().clear();
   UnsavedChanges() = false;
+  PartialLoad() = false;
 }
 
 void MainWindowFixture::ChooseFiles(std::vector<std::string> names) { answers = std::move(names); }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 #include <vector>
 
 #include "files/FileCalls.h"
@@ -13,6 +14,7 @@ struct Fault {
   int nth = 0;
   int errorNumber = 0;
   FaultAction action = FaultAction::Fail;
+  std::function<void()> step;
   int calls = 0;
 };
 
@@ -24,6 +26,10 @@ bool Strikes(FileCall kind) {
   bool strikes = false;
   for (Fault& fault : faults) {
     if (kind != fault.call || ++fault.calls != fault.nth) continue;
+    if (fault.step) {
+      fault.step();
+      continue;
+    }
     if (fault.action == FaultAction::Kill) std::raise(SIGKILL);
     errno = fault.errorNumber;
     strikes = true;
@@ -58,7 +64,18 @@ int Rename(const char* from, const char* to) {
 
 InjectedFault::InjectedFault(FileCall call, int nth, int errorNumber, FaultAction action)
     : index(faults.size()) {
-  faults.push_back(Fault{.call = call, .nth = nth, .errorNumber = errorNumber, .action = action});
+  faults.push_back(
+      Fault{.call = call, .nth = nth, .errorNumber = errorNumber, .action = action, .step = {}});
+  Install();
+}
+
+InjectedFault::InjectedFault(FileCall call, int nth, std::function<void()> step)
+    : index(faults.size()) {
+  faults.push_back(Fault{.call = call, .nth = nth, .step = std::move(step)});
+  Install();
+}
+
+void InjectedFault::Install() {
   TheFileCalls() = FileCalls{.open = Open,
                              .read = Read,
                              .write = Write,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 // The file calls a fault can be put into.
 enum class FileCall { Open, Read, Write, Fsync, Close, Link, Rename };
@@ -14,6 +15,9 @@ enum class FaultAction { Fail, Kill };
 class InjectedFault {
  public:
   InjectedFault(FileCall call, int nth, int errorNumber, FaultAction action = FaultAction::Fail);
+  // The nth call first runs step (another program acting on a file, say), then goes to the
+  // system.
+  InjectedFault(FileCall call, int nth, std::function<void()> step);
   ~InjectedFault();
   InjectedFault(const InjectedFault&) = delete;
   InjectedFault& operator=(const InjectedFault&) = delete;
@@ -22,5 +26,8 @@ class InjectedFault {
   int Calls() const;
 
  private:
+  // Puts the faulty calls in place of the system's.
+  static void Install();
+
   std::size_t index;
 };
