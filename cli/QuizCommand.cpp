@@ -10,6 +10,7 @@
 
 #include "cli/Complaint.h"
 #include "cli/QuizFileDraw.h"
+#include "files/ReplacementFile.h"
 #include "questions/QuestionList.h"
 #include "quizsets/QuizSetFiles.h"
 
@@ -38,9 +39,9 @@ ExitStatus WriteSetFiles(const std::string& prefix, const QuestionList& list,
   const int count = static_cast<int>(draw.sets.size());
   for (int number = 1; number <= count; ++number) {
     const std::string path = QuizSetFilePath(prefix, number, count);
-    const int error = WriteQuizSetFile(path, list, draw.sets[static_cast<std::size_t>(number - 1)]);
-    if (error != 0) {
-      ComplainAboutFile(path, error);
+    ReplacementFile file(path);
+    if (!WriteQuizSetFile(file, list, draw.sets[static_cast<std::size_t>(number - 1)])) {
+      ComplainAboutReplacement(path, file);
       return ExitStatus::BadUsage;
     }
   }

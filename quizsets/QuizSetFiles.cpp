@@ -1,7 +1,6 @@
 #include "quizsets/QuizSetFiles.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "files/ReplacementFile.h"
 #include "questions/QuestionFileComposer.h"
@@ -20,19 +19,14 @@ std::string QuizSetFilePath(std::string_view prefix, int number, int count) {
   return std::string(prefix) + "-set" + numberText + ".qus";
 }
 
-int WriteQuizSetFile(const std::string& path, const QuestionList& list, const QuizSet& set) {
+bool WriteQuizSetFile(ReplacementFile& file, const QuestionList& list, const QuizSet& set) {
   QuestionList questions;
   for (const auto* part : {&set.questions, &set.alternates}) {
     for (const std::uint32_t position : *part) questions.AppendQuestion(list.QuestionAt(position));
   }
-  ReplacementFile file(path);
-  const bool written =
-      file.IsOpen() &&
-      ComposeQuestionFile(questions, [&file](std::string_view block, bool last) {
-        return file.Write(block) && (!last || file.Finish());
-      }) &&
-      file.Replace();
-  if (written) return 0;
-  // A file locked elsewhere is refused without an error number of its own.
-  return file.Error() != 0 ? file.Error() : EAGAIN;
+  return file.IsOpen() &&
+         ComposeQuestionFile(questions, [&file](std::string_view block, bool last) {
+           return file.Write(block) && (!last || file.Finish());
+         }) &&
+         file.Replace();
 }

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "files/ReplacementFile.h"
 #include "questions/QuestionStore.h"
+#include "questions/StoreMessages.h"
 #include "quizsets/OpenFileName.h"
 #include "quizsets/QuizSetFiles.h"
 #include "windowing/BusyCursor.h"
@@ -35,6 +37,14 @@ bool MayWriteOver(TWindow* owner, const std::vector<std::string>& paths, const s
                         kTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+// What stopped the writing of a set file: said as a save says it.
+std::string WriteFailureText(const std::string& path, const ReplacementFile& file) {
+  if (file.Placed()) {
+    return path + " is in place but may not survive a power cut --" + ErrorText(file.Error());
+  }
+  return NamingObstacle("Could not write " + path + " --" + ErrorText(file.Error()), file);
+}
+
 }  // namespace
 
 void SaveDrawnSets(TWindow* owner, const std::vector<QuizSet>& sets) {
@@ -53,10 +63,10 @@ void SaveDrawnSets(TWindow* owner, const std::vector<QuizSet>& sets) {
 
   ShowBusyCursor();
   for (int set = 0; set < count; ++set) {
-    if (const int error = WriteQuizSetFile(paths[set], TheQuestionList(), sets[set]); error != 0) {
+    ReplacementFile file(paths[set]);
+    if (!WriteQuizSetFile(file, TheQuestionList(), sets[set])) {
       RestoreCursor();
-      ShowMessageBox(owner, "Could not write " + paths[set] + " --" + ErrorText(error), kTitle,
-                     MB_OK | MB_ICONEXCLAMATION);
+      ShowMessageBox(owner, WriteFailureText(paths[set], file), kTitle, MB_OK | MB_ICONEXCLAMATION);
       return;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/ReplacementFile.h"
 #include "questions/QuestionList.h"
 #include "tests/quizsets/QuizTestBank.h"
 #include "tests/support/InjectedFault.h"
@@ -29,7 +30,8 @@ class QuizSetFileTest : public testing::Test {
 };
 
 TEST_F(QuizSetFileTest, HoldsTheQuestionsThenTheAlternates) {
-  ASSERT_EQ(WriteQuizSetFile(dir.File("s.qus"), bank, set), 0);
+  ReplacementFile file(dir.File("s.qus"));
+  ASSERT_TRUE(WriteQuizSetFile(file, bank, set));
   EXPECT_EQ(dir.Read("s.qus"),
             "\"C1\",\"1\",\"B\",\"Gen 1:3\",\"Question 2\",\"An answer\",\"An answer\",\"An answer\",\"An answer\"\r\n"
             "\"C1\",\"1\",\"B\",\"Gen 1:1\",\"Question 0\",\"An answer\",\"An answer\",\"An answer\",\"An answer\"\r\n"
@@ -39,11 +41,17 @@ TEST_F(QuizSetFileTest, HoldsTheQuestionsThenTheAlternates) {
 TEST_F(QuizSetFileTest, AFailedWriteLeavesTheFileAsItWas) {
   dir.Write("s.qus", "old set\r\n");
   for (const FileCall call : {FileCall::Write, FileCall::Fsync, FileCall::Rename}) {
-    InjectedFault fault(call, 1, call == FileCall::Write ? ENOSPC : EIO);
-    EXPECT_NE(WriteQuizSetFile(dir.File("s.qus"), bank, set), 0);
+    const int error = call == FileCall::Write ? ENOSPC : EIO;
+    InjectedFault fault(call, 1, error);
+    ReplacementFile file(dir.File("s.qus"));
+    EXPECT_FALSE(WriteQuizSetFile(file, bank, set));
+    EXPECT_EQ(file.Error(), error);
+    EXPECT_FALSE(file.Placed());
     EXPECT_EQ(dir.Read("s.qus"), "old set\r\n");
   }
-  EXPECT_EQ(WriteQuizSetFile(dir.File("missing/s.qus"), bank, set), ENOENT);
+  ReplacementFile missing(dir.File("missing/s.qus"));
+  EXPECT_FALSE(WriteQuizSetFile(missing, bank, set));
+  EXPECT_EQ(missing.Error(), ENOENT);
 }
 
 }  // namespace
