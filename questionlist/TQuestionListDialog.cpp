@@ -7,6 +7,7 @@
 #include "editing/TEditQuestionDialog.h"
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionEntry.h"
+#include "questionlist/QuestionListCommands.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr const char* kEditTemplateName = "EDITQUESTION";
+constexpr const char* kListKeysName = "QUESTIONLIST";
 constexpr const char* kNothingSelected = "No item is currently selected";
 constexpr const char* kUserErrorTitle = "User Error";
 constexpr const char* kAlreadyDeleted =
@@ -49,6 +51,13 @@ TQuestionListDialog::TQuestionListDialog(TWindow* parent, std::string_view templ
   Respond(ResponseKind::Control, kAddButton, &TQuestionListDialog::HandleAdd);
   Respond(ResponseKind::Control, kDeleteButton, &TQuestionListDialog::HandleDelete);
   Respond(ResponseKind::Control, kCloseButton, &TQuestionListDialog::HandleClose);
+  LoadAccelerators(kListKeysName);
+  Respond(ResponseKind::Command, kCommandFind, [this](TMessage&) { finder.Find(); });
+  Respond(ResponseKind::Command, kCommandFindNext,
+          [this](TMessage&) { finder.FindNext(SearchDirection::Forward); });
+  Respond(ResponseKind::Command, kCommandFindPrevious,
+          [this](TMessage&) { finder.FindNext(SearchDirection::Backward); });
+  Respond(ResponseKind::Command, kCommandGoTo, [this](TMessage&) { finder.GoTo(); });
 }
 
 TQuestionListDialog::~TQuestionListDialog() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "questionlist/QuestionListFinder.h"
 #include "windowing/TDialog.h"
 
 class TQuestionFileLoader;
@@ -50,4 +51,5 @@ class TQuestionListDialog : public TDialog {
   void ForEachSelectedEntry(const std::function<void(int)>& handle);
 
   std::unique_ptr<TQuestionFileLoader> loader;
+  QuestionListFinder finder{*this};
 };

@@ -5,9 +5,12 @@
 namespace {
 
 const DialogTemplate* const kDialogs[] = {&kQuestionListTemplate, &kEditQuestionTemplate,
-                                          &kPrintDialogTemplate, &kAboutTemplate};
+                                          &kPrintDialogTemplate, &kAboutTemplate,
+                                          &kFindTemplate,         &kFindAllTemplate,
+                                          &kGoToTemplate};
 const MenuTemplate* const kMenus[] = {&kCommandsMenu};
-const AcceleratorTable* const kAccelerators[] = {&kFileCommandsAccelerators};
+const AcceleratorTable* const kAccelerators[] = {&kFileCommandsAccelerators,
+                                                  &kQuestionListAccelerators};
 constexpr StringResource kStrings[] = {
     {kFileFilterString, "All QVR Files|*.qus|Backup file|*.qbk|"},
 };

@@ -283,6 +283,11 @@ void DialogWidget::Notify(int id, unsigned code) {
   impl.DispatchToOwner(message);
 }
 
+void DialogWidget::Finish(int result) {
+  QDialog::done(result);
+  if (parentWidget() != nullptr) parentWidget()->window()->activateWindow();
+}
+
 void DialogWidget::reject() { Notify(IDCANCEL, BN_CLICKED); }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
