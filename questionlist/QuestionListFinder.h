@@ -20,6 +20,8 @@ class QuestionListFinder {
   void FindNext(SearchDirection direction);
   // Opens the Go To Question dialog.
   void GoTo();
+  // Whether there is a last search to repeat.
+  bool Searched() const { return searched; }
 
  private:
   // Selects the next match from the caret, or says there is none; messages go over owner.

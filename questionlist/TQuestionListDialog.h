@@ -45,6 +45,9 @@ class TQuestionListDialog : public TDialog {
   void HandleAdd();
   void HandleDelete();
   void HandleClose(TMessage& message);
+  // Shows the context menu at a point packed as WM_CONTEXTMENU gives it, and runs the command
+  // chosen.
+  void ShowContextMenu(std::int32_t where);
   // Shows "No item is currently selected" unless an entry is selected; the selection count.
   // Calls handle with the index of every selected entry, in list order; with none selected
   // says so instead.

@@ -9,6 +9,11 @@ constexpr AcceleratorTemplate kKeys[] = {
     {"F3", kCommandFindNext},
     {"Shift+F3", kCommandFindPrevious},
     {"Ctrl+G", kCommandGoTo},
+    {"Ctrl+Z", kCommandUndo},
+    {"Ctrl+Y", kCommandRedo},
+    {"Ctrl+Shift+Z", kCommandRedo},
+    {"Shift+F10", kCommandContextMenu},
+    {"Menu", kCommandContextMenu},
 };
 
 }  // namespace
