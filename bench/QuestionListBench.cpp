@@ -6,15 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QTimer>
 
+#include "bench/BenchDialogs.h"
 #include "bench/BenchQuestionFile.h"
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"
-#include "resources/ProgramResources.h"
 #include "shell/TMainWindow.h"
 #include "windowing/MessageBox.h"
 #include "windowing/StandardIds.h"
@@ -33,23 +32,6 @@ void FillStore(int count) {
   }
 }
 
-// Waits inside the list dialog's loop until it is filled, then runs the step and closes it.
-void WhenFilled(TQuestionListDialog& dialog, int count, const std::function<void()>& step) {
-  QTimer::singleShot(0, [&dialog, count, step] {
-    if (dialog.GetCount(kQuestionListBox) < count) {
-      WhenFilled(dialog, count, step);
-      return;
-    }
-    step();
-    dialog.CloseDialog(IDCANCEL);
-  });
-}
-
-// Lays the list box out and paints it now.
-void PaintList(TQuestionListDialog& dialog) {
-  if (auto* list = dialog.Impl().widget->findChild<QAbstractItemView*>()) list->viewport()->repaint();
-}
-
 // The list of a large bank: filling and painting it, and marking every question deleted with a Yes to
 // each confirmation through the message box seam. Both grow linearly with the count.
 void BM_FillList(benchmark::State& state) {
@@ -60,7 +42,7 @@ void BM_FillList(benchmark::State& state) {
   for (auto _ : state) {
     TQuestionListDialog dialog(&mainWindow, "QUESTIONLIST", LoadMode::Show);
     CurrentListDialog = &dialog;
-    WhenFilled(dialog, count, [&dialog] { PaintList(dialog); });
+    WhenListed(dialog, kQuestionListBox, count, [&dialog] { PaintList(dialog); });
     dialog.Execute();
   }
   state.SetItemsProcessed(state.iterations() * count);
@@ -79,7 +61,7 @@ void BM_DeleteEveryEntry(benchmark::State& state) {
     FillStore(count);
     TQuestionListDialog dialog(&mainWindow, "QUESTIONLIST", LoadMode::Show);
     CurrentListDialog = &dialog;
-    WhenFilled(dialog, count, [&] {
+    WhenListed(dialog, kQuestionListBox, count, [&] {
       dialog.SetSel(kQuestionListBox, -1, true);
       state.ResumeTiming();
       TMessage click = ControlNotification(kDeleteButton, BN_CLICKED);
@@ -108,7 +90,7 @@ void BM_OpenToPaintedList(benchmark::State& state) {
   for (auto _ : state) {
     TQuestionListDialog dialog(&mainWindow, "QUESTIONLIST", LoadMode::Load);
     CurrentListDialog = &dialog;
-    WhenFilled(dialog, count, [&dialog] { PaintList(dialog); });
+    WhenListed(dialog, kQuestionListBox, count, [&dialog] { PaintList(dialog); });
     dialog.Execute();
   }
   rusage usage{};
@@ -121,12 +103,4 @@ BENCHMARK(BM_OpenToPaintedList)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  InstallProgramResources();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunDialogBenchmarks(argc, argv); }

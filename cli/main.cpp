@@ -2,6 +2,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
+#include "cli/FindCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/PrintProgram.h"
 #include "cli/QuizCommand.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   return RunCommandLine(argc, argv, [argv](CLI::App& app, ExitStatus& status) {
     AddCheckCommand(app, status);
     AddExportCommand(app, status);
+    AddFindCommand(app, status);
     AddImportCommand(app, status);
     AddPrintCommand(app, argv);
     AddQuizCommand(app, status, [argv](const QuizArguments&, const QuizOptions&) -> ExitStatus {

@@ -1,6 +1,7 @@
 #include "editing/TEditQuestionDialog.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -134,10 +135,15 @@ int TEditQuestionDialog::StoreQuestion() {
     record = created.get();
     questionIndex = static_cast<std::uint32_t>(questions.QuestionCount());
     questions.AppendQuestion(std::move(created));
+    TheEditHistory().RecordAdd(questionIndex, editedQuestion);
     if (CurrentListDialog != nullptr) {
       CurrentListDialog->SetCount(kQuestionListBox, CurrentListDialog->GetCount(kQuestionListBox) + 1);
     }
     return 1;
+  }
+  // A Save that changes no byte leaves nothing to undo.
+  if (std::memcmp(&record->Fields(), &editedQuestion, sizeof editedQuestion) != 0) {
+    TheEditHistory().RecordChange(questionIndex, record->Fields(), editedQuestion);
   }
   record->Fields() = editedQuestion;
   if (CurrentListDialog != nullptr) {

@@ -3,12 +3,27 @@
 #include <charconv>
 #include <cstdio>
 
-std::string QuestionEntryText(std::size_t number, const QuestionFields& fields) {
+namespace {
+
+// The number right-aligned in five places and a tab.
+std::string NumberPart(std::size_t number) {
   char numberText[32];
   std::snprintf(numberText, sizeof numberText, "%5zu\t", number);
-  std::string entry(numberText);
+  return numberText;
+}
+
+}  // namespace
+
+std::string QuestionEntryText(std::size_t number, const QuestionFields& fields) {
+  std::string entry = NumberPart(number);
   entry += fields.deleted == kDeletedMark ? "D\t" : "-\t";
   entry += FieldText(fields.question);
+  return entry;
+}
+
+std::string FoundEntryText(std::size_t number, const QuestionFields& fields) {
+  std::string entry = NumberPart(number);
+  entry.append(FieldText(fields.reference)).append("\t").append(FieldText(fields.question));
   return entry;
 }
 

@@ -12,6 +12,10 @@
 // Numbers of six digits or more widen the first part; the tabs still end each part.
 std::string QuestionEntryText(std::size_t number, const QuestionFields& fields);
 
+// The Find All entry of a question: its number as in QuestionEntryText, a tab, its reference,
+// a tab, and the question text.
+std::string FoundEntryText(std::size_t number, const QuestionFields& fields);
+
 // The three parts of an entry, each ended by the first and the second tab.
 struct QuestionEntryParts {
   std::string_view numberText;

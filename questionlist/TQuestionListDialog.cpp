@@ -3,19 +3,26 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editing/TEditQuestionDialog.h"
 #include "questionlist/PrivateMessages.h"
 #include "questionlist/QuestionEntry.h"
+#include "questionlist/QuestionListCommands.h"
+#include "questionlist/QuestionListMenu.h"
+#include "questionlist/QuestionListUndo.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 #include "windowing/MessageBox.h"
+#include "windowing/PopupMenu.h"
 #include "windowing/Utf8Text.h"
 
 namespace {
 
 constexpr const char* kEditTemplateName = "EDITQUESTION";
+constexpr const char* kListKeysName = "QUESTIONLIST";
 constexpr const char* kNothingSelected = "No item is currently selected";
 constexpr const char* kUserErrorTitle = "User Error";
 constexpr const char* kAlreadyDeleted =
@@ -49,6 +56,23 @@ TQuestionListDialog::TQuestionListDialog(TWindow* parent, std::string_view templ
   Respond(ResponseKind::Control, kAddButton, &TQuestionListDialog::HandleAdd);
   Respond(ResponseKind::Control, kDeleteButton, &TQuestionListDialog::HandleDelete);
   Respond(ResponseKind::Control, kCloseButton, &TQuestionListDialog::HandleClose);
+  LoadAccelerators(kListKeysName);
+  Respond(ResponseKind::Command, kCommandFind, [this](TMessage&) { finder.Find(); });
+  Respond(ResponseKind::Command, kCommandFindNext,
+          [this](TMessage&) { finder.FindNext(SearchDirection::Forward); });
+  Respond(ResponseKind::Command, kCommandFindPrevious,
+          [this](TMessage&) { finder.FindNext(SearchDirection::Backward); });
+  Respond(ResponseKind::Command, kCommandGoTo, [this](TMessage&) { finder.GoTo(); });
+  Respond(ResponseKind::Command, kCommandEditQuestions, &TQuestionListDialog::HandleEdit);
+  Respond(ResponseKind::Command, kCommandAddQuestion, &TQuestionListDialog::HandleAdd);
+  Respond(ResponseKind::Command, kCommandDeleteQuestions, &TQuestionListDialog::HandleDelete);
+  Respond(ResponseKind::Command, kCommandUndo, [this](TMessage&) { UndoInList(*this); });
+  Respond(ResponseKind::Command, kCommandRedo, [this](TMessage&) { RedoInList(*this); });
+  Respond(ResponseKind::Command, kCommandContextMenu,
+          [this](TMessage&) { ShowContextMenu(kContextMenuFromKeyboard); });
+  Respond(ResponseKind::Message, WM_CONTEXTMENU, [this](TMessage& message) {
+    if (message.wParam == kQuestionListBox) ShowContextMenu(message.lParam);
+  });
 }
 
 TQuestionListDialog::~TQuestionListDialog() {
@@ -120,6 +144,7 @@ void TQuestionListDialog::HandleAdd() { RunEditDialog(*this, NewQuestionIndex); 
 
 void TQuestionListDialog::HandleDelete() {
   QuestionList& questions = TheQuestionList();
+  std::vector<EditStep::Mark> marks;
   ForEachSelectedEntry([&](int i) {
     const std::string entry = GetString(kQuestionListBox, i);
     const QuestionEntryParts parts = SplitQuestionEntry(entry);
@@ -134,10 +159,24 @@ void TQuestionListDialog::HandleDelete() {
     }
     const std::int32_t number = QuestionNumberOfEntry(i);
     if (number < 0 || static_cast<std::size_t>(number) >= questions.QuestionCount()) return;
+    marks.push_back({static_cast<std::size_t>(number), questions.QuestionAt(number).deleted});
     questions.MarkQuestionDeleted(static_cast<std::size_t>(number));
     EntryRewritten(kQuestionListBox, i);
     UnsavedChanges() = true;
   });
+  TheEditHistory().RecordDelete(std::move(marks));
+}
+
+void TQuestionListDialog::ShowContextMenu(std::int32_t where) {
+  QuestionListMenuState state;
+  state.anySelected = GetSelCount(kQuestionListBox) > 0;
+  state.anyQuestion = GetCount(kQuestionListBox) > 0;
+  state.searched = finder.Searched();
+  const std::vector<PopupMenuItem> items = QuestionListMenuItems(state, TheEditHistory());
+  if (const unsigned command = TrackPopupMenu(*this, kQuestionListBox, items, where)) {
+    TMessage message{WM_COMMAND, command, 0};
+    Dispatch(message);
+  }
 }
 
 void TQuestionListDialog::HandleClose(TMessage& message) { Cancel(message); }

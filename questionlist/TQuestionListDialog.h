@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "questionlist/QuestionListFinder.h"
 #include "windowing/TDialog.h"
 
 class TQuestionFileLoader;
@@ -44,10 +45,14 @@ class TQuestionListDialog : public TDialog {
   void HandleAdd();
   void HandleDelete();
   void HandleClose(TMessage& message);
+  // Shows the context menu at a point packed as WM_CONTEXTMENU gives it, and runs the command
+  // chosen.
+  void ShowContextMenu(std::int32_t where);
   // Shows "No item is currently selected" unless an entry is selected; the selection count.
   // Calls handle with the index of every selected entry, in list order; with none selected
   // says so instead.
   void ForEachSelectedEntry(const std::function<void(int)>& handle);
 
   std::unique_ptr<TQuestionFileLoader> loader;
+  QuestionListFinder finder{*this};
 };

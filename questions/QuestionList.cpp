@@ -54,4 +54,23 @@ void QuestionList::ClearQuestions() {
   nextSlot = blockEnd = nullptr;
 }
 
+void QuestionList::RemoveLastQuestion() {
+  assert(!records.empty());
+  TQVREDataObj* const last = records.back();
+  records.pop_back();
+  // Records made in blocks and records handed over each come in list order, so the last one
+  // is the newest of one kind or the other.
+  if (!appended.empty() && appended.back().get() == last) {
+    appended.pop_back();
+    return;
+  }
+  last->TQVREDataObj::~TQVREDataObj();
+  nextSlot -= sizeof(TQVREDataObj);
+  if (nextSlot == blocks[blocksInUse - 1]->bytes && blocksInUse > 1) {
+    // The block is empty again: the next record starts the next block, this one.
+    --blocksInUse;
+    nextSlot = blockEnd = blocks[blocksInUse - 1]->bytes + sizeof(BlockStorage);
+  }
+}
+
 void QuestionList::MarkQuestionDeleted(std::size_t n) { QuestionAt(n).deleted = kDeletedMark; }

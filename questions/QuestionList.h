@@ -9,7 +9,8 @@
 #include "questions/TQVREDataObj.h"
 
 // The ordered questions of the open file. It owns its records; positions count from 0,
-// deleted questions included, and nothing is ever taken out of the list but by clearing it.
+// deleted questions included, and nothing is ever taken out of the list but by clearing it
+// or, to undo an addition, from its end.
 class QuestionList {
   using Index = std::vector<TQVREDataObj*>;
 
@@ -73,6 +74,8 @@ class QuestionList {
     return *record;
   }
   void ClearQuestions();
+  // Takes the last question out of the list and destroys it; the list must hold one.
+  void RemoveLastQuestion();
   // Sets the deleted mark of the question at n, which must be below QuestionCount().
   void MarkQuestionDeleted(std::size_t n);
 

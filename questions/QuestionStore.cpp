@@ -5,6 +5,11 @@ QuestionList& TheQuestionList() {
   return questionList;
 }
 
+EditHistory& TheEditHistory() {
+  static EditHistory editHistory;
+  return editHistory;
+}
+
 std::string& CurrentFilePath() {
   static std::string currentFilePath;
   return currentFilePath;

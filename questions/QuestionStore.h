@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "questions/EditHistory.h"
 #include "questions/QuestionList.h"
 
 // The program-wide state of the question store, one instance each, alive for the whole run.
 
 // The questions of the open file; empty at start-up.
 QuestionList& TheQuestionList();
+// The changes made to the questions from the list, to undo; cleared by New and Open.
+EditHistory& TheEditHistory();
 // The path of the question file being edited; empty at start-up and after New.
 std::string& CurrentFilePath();
 // Set when a question is stored or marked deleted; cleared by New, Open and a good save.

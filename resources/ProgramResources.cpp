@@ -6,9 +6,11 @@ namespace {
 
 const DialogTemplate* const kDialogs[] = {&kQuestionListTemplate, &kEditQuestionTemplate,
                                           &kPrintDialogTemplate, &kAboutTemplate,
-                                          &kQuizSetsTemplate};
+                                          &kFindTemplate,         &kFindAllTemplate,
+                                          &kGoToTemplate,         &kQuizSetsTemplate};
 const MenuTemplate* const kMenus[] = {&kCommandsMenu};
-const AcceleratorTable* const kAccelerators[] = {&kFileCommandsAccelerators};
+const AcceleratorTable* const kAccelerators[] = {&kFileCommandsAccelerators,
+                                                  &kQuestionListAccelerators};
 constexpr StringResource kStrings[] = {
     {kFileFilterString, "All QVR Files|*.qus|Backup file|*.qbk|"},
 };

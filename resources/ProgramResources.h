@@ -11,8 +11,12 @@ extern const DialogTemplate kEditQuestionTemplate;
 extern const DialogTemplate kPrintDialogTemplate;
 extern const DialogTemplate kAboutTemplate;
 extern const DialogTemplate kQuizSetsTemplate;
+extern const DialogTemplate kFindTemplate;
+extern const DialogTemplate kFindAllTemplate;
+extern const DialogTemplate kGoToTemplate;
 extern const MenuTemplate kCommandsMenu;
 extern const AcceleratorTable kFileCommandsAccelerators;
+extern const AcceleratorTable kQuestionListAccelerators;
 
 // Makes the program's dialogs, menu, accelerators, strings and pictures available by name.
 void InstallProgramResources();

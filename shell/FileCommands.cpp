@@ -59,6 +59,7 @@ void TMainWindow::CmNew() {
   if (!CanClose()) return;
   // Only a list dialog fills the store, so an empty store has nothing to clear.
   TheQuestionList().ClearQuestions();
+  TheEditHistory().Clear();
   TQuestionListDialog dialog(this, "QUESTIONLIST", LoadMode::Show);
   CurrentListDialog = &dialog;
   UnsavedChanges() = false;
@@ -88,6 +89,7 @@ void TMainWindow::OpenQuestionFile(const std::string& path) {
     return;
   }
   CurrentListDialog = &dialog;
+  TheEditHistory().Clear();
   EnableFileCommands();
   RestoreCursor();
   UnsavedChanges() = false;

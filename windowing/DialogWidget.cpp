@@ -204,6 +204,11 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
       connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
               [this, id] { Notify(id, LBN_SELCHANGE); });
       connect(list, &ListBoxView::doubleClicked, this, [this, id] { Notify(id, LBN_DBLCLK); });
+      connect(list, &ListBoxView::ContextMenuAsked, this, [this, id](const QPoint& at) {
+        if (closing) return;
+        TMessage message{WM_CONTEXTMENU, static_cast<std::uint32_t>(id), PackPoint(at.x(), at.y())};
+        impl.DispatchToOwner(message);
+      });
       new ListBoxKeys(*list);
       return list;
     }
@@ -281,6 +286,11 @@ void DialogWidget::Notify(int id, unsigned code) {
   if (closing) return;
   TMessage message = ControlNotification(id, code);
   impl.DispatchToOwner(message);
+}
+
+void DialogWidget::Finish(int result) {
+  QDialog::done(result);
+  if (parentWidget() != nullptr) parentWidget()->window()->activateWindow();
 }
 
 void DialogWidget::reject() { Notify(IDCANCEL, BN_CLICKED); }

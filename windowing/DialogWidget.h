@@ -23,8 +23,9 @@ class DialogWidget : public QDialog {
   int ToPixelsX(int dialogUnits) const { return dialogUnits * baseUnitX / 4; }
   int ToPixelsY(int dialogUnits) const { return dialogUnits * baseUnitY / 8; }
 
-  // Closes the modal run with a result, bypassing the Cancel response.
-  void Finish(int result) { QDialog::done(result); }
+  // Closes the modal run with a result, bypassing the Cancel response. The window it stood
+  // over becomes the active one again, so that window's keys work at once on any platform.
+  void Finish(int result);
 
   void reject() override;
 

@@ -1,5 +1,6 @@
 #include "windowing/ListBoxModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "windowing/Windows1252.h"
@@ -46,8 +47,9 @@ void ListBoxModel::SetCount(int newCount) {
   }
 }
 
-void ListBoxModel::Changed(int index) {
-  if (index < 0 || index >= count) return;
-  const QModelIndex changed = this->index(index);
-  emit dataChanged(changed, changed, {Qt::DisplayRole});
+void ListBoxModel::Changed(int first, int last) {
+  first = std::max(first, 0);
+  last = std::min(last, count - 1);
+  if (first > last) return;
+  emit dataChanged(this->index(first), this->index(last), {Qt::DisplayRole});
 }

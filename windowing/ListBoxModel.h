@@ -29,7 +29,9 @@ class ListBoxModel : public QAbstractListModel {
   // In a list box with a source: adds entries at the end or takes them from it.
   void SetCount(int newCount);
   // The entry at index has changed: it is shown anew.
-  void Changed(int index);
+  void Changed(int index) { Changed(index, index); }
+  // The entries first to last have changed.
+  void Changed(int first, int last);
 
  private:
   Source source;

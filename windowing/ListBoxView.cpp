@@ -1,5 +1,7 @@
 #include "windowing/ListBoxView.h"
 
+#include <QContextMenuEvent>
+
 #include "windowing/ListBoxModel.h"
 
 ListBoxView::ListBoxView(QWidget* parent) : QListView(parent), entries(new ListBoxModel(this)) {
@@ -11,4 +13,12 @@ ListBoxView::ListBoxView(QWidget* parent) : QListView(parent), entries(new ListB
 void ListBoxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                               const QList<int>& roles) {
   QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void ListBoxView::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Mouse) {
+    event->ignore();
+    return;
+  }
+  emit ContextMenuAsked(event->globalPos());
 }

@@ -211,6 +211,32 @@ void TDialog::SetSel(int id, int index, bool selected) {
   }
 }
 
+void TDialog::SelectEntries(int id, std::span<const int> ascending) {
+  ListBoxView* list = ListOf(*this, id);
+  if (list == nullptr) return;
+  QAbstractItemModel& model = *list->model();
+  QItemSelection selection;
+  for (std::size_t n = 0; n < ascending.size();) {
+    std::size_t last = n;
+    while (last + 1 < ascending.size() && ascending[last + 1] == ascending[last] + 1) ++last;
+    selection.select(model.index(ascending[n], 0), model.index(ascending[last], 0));
+    n = last + 1;
+  }
+  QItemSelectionModel& selected = *list->selectionModel();
+  if (ascending.empty()) {
+    selected.clearSelection();
+    return;
+  }
+  const QModelIndex caret = model.index(ascending.front(), 0);
+  selected.setCurrentIndex(caret, QItemSelectionModel::NoUpdate);
+  selected.select(selection, QItemSelectionModel::ClearAndSelect);
+  list->scrollTo(caret);
+}
+
+void TDialog::EntriesRewritten(int id, int first, int last) {
+  if (ListBoxModel* entries = EntriesOf(*this, id)) entries->Changed(first, last);
+}
+
 int TDialog::GetCurSel(int id) const {
   if (QComboBox* combo = ComboOf(*this, id)) return combo->currentIndex();
   if (ListBoxView* list = ListOf(*this, id)) return list->currentIndex().row();

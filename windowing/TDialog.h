@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ class TDialog : public TWindow {
   int GetSelCount(int id) const;
   bool GetSel(int id, int index) const;
   void SetSel(int id, int index, bool selected);
+  // Selects exactly the entries given in ascending order, puts the caret on the first and
+  // scrolls it into view; runs of neighbours are selected as one range.
+  void SelectEntries(int id, std::span<const int> ascending);
+  // Entries first to last have changed: they are shown anew, their selection kept.
+  void EntriesRewritten(int id, int first, int last);
   // Selected position of a combo box or single-selection list, -1 for none.
   int GetCurSel(int id) const;
   void SetCurSel(int id, int index);

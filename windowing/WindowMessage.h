@@ -10,6 +10,10 @@ struct TMessage {
 };
 
 inline constexpr unsigned WM_COMMAND = 0x0111;
+// A control asks for its context menu: wParam is its id, lParam the screen point of the
+// click (PackPoint) or kContextMenuFromKeyboard.
+inline constexpr unsigned WM_CONTEXTMENU = 0x007B;
+inline constexpr std::int32_t kContextMenuFromKeyboard = -1;
 inline constexpr unsigned WM_USER = 0x0400;
 
 // Button messages answered by radio buttons and check boxes.
@@ -32,6 +36,12 @@ inline TMessage ControlNotification(int id, unsigned code) {
 inline bool IsControlNotification(const TMessage& message) {
   return message.message == WM_COMMAND && (message.lParam & 0xFFFF) != 0;
 }
+// A point on the screen as one parameter: x in the low word, y in the high word, each signed.
+inline std::int32_t PackPoint(int x, int y) {
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(y) << 16) | (static_cast<std::uint32_t>(x) & 0xFFFFu));
+}
+inline int PointX(std::int32_t packed) { return static_cast<std::int16_t>(packed & 0xFFFF); }
+inline int PointY(std::int32_t packed) { return static_cast<std::int16_t>((packed >> 16) & 0xFFFF); }
 inline unsigned NotifyCode(const TMessage& message) {
   return (static_cast<std::uint32_t>(message.lParam) >> 16) & 0xFFFFu;
 }

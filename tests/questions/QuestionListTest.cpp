@@ -71,4 +71,23 @@ TEST(QuestionList, HoldsMoreQuestionsThanSixteenBitsCount) {
   }
 }
 
+// Records made in the list's blocks and records handed over, taken from the end across a
+// block's edge and made again.
+TEST(QuestionList, RemoveLastTakesTheNewestRecordOfEitherKind) {
+  QuestionList list;
+  for (int i = 0; i < 1025; ++i) list.AppendQuestion(FieldsOf({"C1", "1", "A", "Gen 1:1", std::to_string(i)}));
+  list.AppendQuestion(Question("handed"));
+  list.AppendQuestion(FieldsOf({"C1", "1", "A", "Gen 1:1", "1026"}));
+  for (int i = 0; i < 4; ++i) list.RemoveLastQuestion();
+  ASSERT_EQ(list.QuestionCount(), 1023u);
+  EXPECT_EQ(FieldText(list.QuestionAt(1022).question), "1022");
+  for (const char* text : {"a", "b", "c"}) list.AppendQuestion(FieldsOf({"C1", "1", "A", "Gen 1:1", text}));
+  const std::vector<std::string> texts = QuestionTexts(list);
+  EXPECT_EQ(std::vector<std::string>(texts.end() - 4, texts.end()),
+            (std::vector<std::string>{"1022", "a", "b", "c"}));
+  list.ClearQuestions();
+  list.AppendQuestion(FieldsOf({"C1", "1", "A", "Gen 1:1", "again"}));
+  EXPECT_EQ(QuestionTexts(list), std::vector<std::string>{"again"});
+}
+
 }  // namespace

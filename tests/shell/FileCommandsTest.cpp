@@ -57,6 +57,19 @@ TEST(FileCommandsTest, OpenWithUnsavedChangesAsksFirstAndCancelShowsNoFileDialog
   EXPECT_FALSE(UnsavedChanges());
 }
 
+// Steps to undo belong to the file they were made in.
+TEST(FileCommandsTest, NewAndOpenForgetWhatCouldBeUndone) {
+  MainWindowFixture fixture;
+  fixture.Dir().Write("quiz.qus", kTwoQuestions);
+  for (unsigned command : {kCommandNew, kCommandOpen}) {
+    TheEditHistory().RecordDelete({{0, kNotDeletedMark}});
+    UnsavedChanges() = false;
+    fixture.ChooseFiles({"quiz.qus"});
+    fixture.Command(command);
+    EXPECT_FALSE(TheEditHistory().CanUndo()) << command;
+  }
+}
+
 // A chosen name that is no question file leaves the questions in memory with their own file.
 TEST(FileCommandsTest, OpenOfAFileThatCannotBeOpenedKeepsTheQuestionsAndTheirFile) {
   MainWindowFixture fixture;
