@@ -20,6 +20,7 @@ class TFindAllDialog : public TDialog {
   void Ok(TMessage& message) override;
 
  private:
+  void FillFoundList();
   void HandleListNotify(TMessage& message);
 
   std::vector<std::size_t> found;
