@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,22 @@ const std::string& BenchQuestionFile(int count) {
     if (out == nullptr) std::abort();
     for (int n = 0; n < count; ++n) std::fputs(BenchQuestionLine(n).c_str(), out);
     if (std::fclose(out) != 0) std::abort();
+  }
+  return file->second;
+}
+
+const std::string& RepeatedSampleFile(const std::string& samplePath, std::size_t count) {
+  static std::map<std::pair<std::string, std::size_t>, std::string> files;
+  auto [file, made] = files.try_emplace({samplePath, count});
+  if (made) {
+    std::ifstream sample(samplePath, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(sample, line);) lines.push_back(line + "\n");
+    if (lines.empty()) std::abort();
+    file->second = (BenchScratchDir() / ("sample-" + std::to_string(count) + ".qus")).string();
+    std::ofstream bank(file->second, std::ios::binary);
+    for (std::size_t n = 0; n < count; ++n) bank << lines[n % lines.size()];
+    if (!bank.flush()) std::abort();
   }
   return file->second;
 }

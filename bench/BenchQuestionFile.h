@@ -8,5 +8,9 @@
 // removed at exit.
 const std::string& BenchQuestionFile(int count);
 
+// The path of a question file of count lines that repeat the lines of the sample file at
+// samplePath, written once per run into the scratch directory.
+const std::string& RepeatedSampleFile(const std::string& samplePath, std::size_t count);
+
 // The scratch directory of this run, removed at exit.
 const std::filesystem::path& BenchScratchDir();

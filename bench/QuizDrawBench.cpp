@@ -2,10 +2,7 @@
 // memory it takes beside the bank, counted by this program's own operator new.
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <new>
-#include <string>
-#include <vector>
 
 #include <malloc.h>
 
@@ -33,16 +30,7 @@ constexpr std::size_t kQuestionCount = 1000000;
 // The sample bank repeated to a million questions, loaded into the store once.
 void LoadBank() {
   if (TheQuestionList().QuestionCount() == kQuestionCount) return;
-  const std::string path = (BenchScratchDir() / "sample-bank.qus").string();
-  std::ifstream sample(QVR_SAMPLE_BANK, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(sample, line);) lines.push_back(line + "\n");
-  if (lines.empty()) std::abort();
-  {
-    std::ofstream bank(path, std::ios::binary);
-    for (std::size_t n = 0; n < kQuestionCount; ++n) bank << lines[n % lines.size()];
-  }
-  CurrentFilePath() = path;
+  CurrentFilePath() = RepeatedSampleFile(QVR_SAMPLE_BANK, kQuestionCount);
   TQuestionFileLoader loader(nullptr);
   if (TheQuestionList().QuestionCount() != kQuestionCount) std::abort();
 }

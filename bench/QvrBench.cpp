@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,16 +25,7 @@ constexpr int kRuns = 15;
 
 // The sample bank repeated to a million questions in the run's scratch folder.
 struct BenchFiles {
-  BenchFiles() {
-    std::ifstream sample(QVR_SAMPLE_BANK, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(sample, line);) lines.push_back(line + "\n");
-    if (lines.empty()) std::abort();
-    std::ofstream bank(input, std::ios::binary);
-    for (std::size_t n = 0; n < kQuestionCount; ++n) bank << lines[n % lines.size()];
-  }
-
-  const std::string input = (BenchScratchDir() / "sample-bank.qus").string();
+  const std::string input = RepeatedSampleFile(QVR_SAMPLE_BANK, kQuestionCount);
   const std::string output = (BenchScratchDir() / "sample-bank.csv").string();
 };
 
