@@ -1,5 +1,6 @@
 // Save of 100,000 questions with its backup, beside a plain loop that writes the same bytes
-// in 256 KiB blocks, syncs the file, renames it and syncs the folder; and the restore of a
+// in 256 KiB blocks, syncs the file, renames it and syncs the folder; the check for another
+// program's version made before a save, beside the save; and the restore of a
 // compressed backup of them, beside a plain durable copy of the expanded bytes.
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,17 @@ void SaveWithBackupOf100k(benchmark::State& state) {
 }
 BENCHMARK(SaveWithBackupOf100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The look at the file on disk that a save makes before it writes, after a save.
+void ChangedOnDiskCheck(benchmark::State& state) {
+  Dir();
+  if (SaveWithBackup(nullptr) != 1) state.SkipWithError("save failed");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ChangedOnDisk(CurrentFilePath(), OpenedVersion()));
+  }
+  state.counters["hashed"] = OpenedVersion().hashed;
+}
+BENCHMARK(ChangedOnDiskCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void WriteSyncRenameFloor(benchmark::State& state) {
   const std::string& bytes = Dir().Saved();
   for (auto _ : state) WriteDurably(bytes.data(), bytes.size(), "floor.qus");
@@ -106,5 +118,6 @@ BENCHMARK(CopyExpandedFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   return RunWithRatios(argc, argv,
                        {{"SaveWithBackupOf100k", "WriteSyncRenameFloor"},
+                        {"ChangedOnDiskCheck", "SaveWithBackupOf100k"},
                         {"RestoreCompressedBackup", "CopyExpandedFloor"}});
 }

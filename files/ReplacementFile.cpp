@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "files/FileCalls.h"
+#include "files/FileVersion.h"
 
 namespace {
 
@@ -83,12 +84,12 @@ ReplacementFile::ReplacementFile(const std::string& requested, ReadOnlyTarget re
   temporaryPath = TemporaryPathOf(target);
   FileCalls& calls = TheFileCalls();
   if (CanNameUnnamedFiles()) {
-    fd = calls.open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    fd = calls.open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     anonymous = fd >= 0;
   }
   if (fd < 0) {
     if (!ClearTemporaryName()) return;
-    fd = calls.open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = calls.open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       Fail(errno);
       return;
@@ -180,6 +181,8 @@ bool ReplacementFile::Finish() {
   if (fd < 0) return finished || Fail(EBADF);
   if (error != 0) return false;
   if (TheFileCalls().fsync(fd) != 0) return Fail(errno);
+  // Nobody else can have written the file yet: what it is now is what was written.
+  version = VersionOfOpenFile(fd);
   if (!GiveName()) return false;
   const int closing = fd;
   fd = -1;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileVersion.h"
+
 // A new version of a file, written beside it in the same folder, that takes the file's
 // name only once it is complete and synced, so the file at that name is always one whole
 // version. While it lives it holds an exclusive lock on the file it replaces; a lock held
@@ -49,6 +51,8 @@ class ReplacementFile {
   bool Replace();
 
   const std::string& Target() const { return target; }
+  // The version that was written, known once finished (unknown after TakeContentsOf's link).
+  const FileVersion& Version() const { return version; }
 
  private:
   bool Fail(int errorNumber);
@@ -59,6 +63,7 @@ class ReplacementFile {
   std::string target;
   std::string temporaryPath;
   std::string obstacle;
+  FileVersion version;
   int fd = -1;
   int lockFd = -1;
   int error = 0;

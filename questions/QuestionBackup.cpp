@@ -59,6 +59,7 @@ int RenameToBackup(const std::string& currentPath, const std::string& backupPath
   if (!newVersion.MoveTo(currentPath)) {
     return RenameFailed(owner, kRenameError2Text, newVersion, currentPath, backupPath);
   }
+  OpenedVersion() = newVersion.Version();
   if (!backup.MoveTo(backupPath)) {
     // The current version goes back to its name; the older backup was never touched. The
     // first failure stays the one reported.

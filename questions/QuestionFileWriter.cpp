@@ -36,7 +36,9 @@ int WriteQuestionFile(const std::string& path, TWindow* owner) {
     return kSaveFailed;
   }
   if (!WriteQuestions(file, owner)) return kSaveFailed;
-  if (!file.Replace()) {
+  const bool replaced = file.Replace();
+  if (file.Placed()) OpenedVersion() = file.Version();
+  if (!replaced) {
     ShowStoreError(owner, file.Placed() ? kNotDurableText : kRewriteErrorText, file.Error());
     return file.Placed() ? kSavedNotDurable : kSaveFailed;
   }

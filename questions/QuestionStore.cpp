@@ -24,3 +24,8 @@ bool& PartialLoad() {
   static bool partialLoad = false;
   return partialLoad;
 }
+
+FileVersion& OpenedVersion() {
+  static FileVersion openedVersion;
+  return openedVersion;
+}

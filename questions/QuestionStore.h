@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/FileVersion.h"
 #include "questions/EditHistory.h"
 #include "questions/QuestionList.h"
 
@@ -19,3 +20,6 @@ bool& UnsavedChanges();
 // questions before the failure and saving over the file would lose the rest; cleared by a
 // load that reads the whole file, New, and a good Save As to another file.
 bool& PartialLoad();
+// The version of CurrentFilePath() that was opened or last saved; unknown after New and
+// Restore from Backup.
+FileVersion& OpenedVersion();

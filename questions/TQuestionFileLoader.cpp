@@ -20,6 +20,7 @@ TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
     return;
   }
   opened = true;
+  OpenedVersion() = VersionOfOpenFile(file);
   QuestionList& list = TheQuestionList();
   list.ClearQuestions();
   // Each line is read straight into the record that keeps it.

@@ -20,6 +20,10 @@ constexpr const char* kRestoreTarget = "DEREZ.QUS";
 constexpr const char* kPartialLoadText =
     "The file was not read whole: saving it would lose the questions after the last one "
     "read.\nSave the questions under a new name with Save As?";
+constexpr const char* kChangedOnDiskTitle = "File Changed on Disk";
+constexpr const char* kChangedOnDiskText =
+    "Another program has changed or replaced the file since it was opened or last saved:\n";
+constexpr const char* kChangedOnDiskQuestion = "\nOverwrite it with the questions here?";
 
 // Tells how a save ended; a new version in place but not yet durable has had a box of its own.
 void ShowSaveOutcome(TWindow* owner, int result) {
@@ -33,6 +37,18 @@ void ShowSaveOutcome(TWindow* owner, int result) {
 // Tells why the file read in part is not written over; true when the user asks for Save As.
 bool AsksForSaveAs(TWindow* owner) {
   return ShowMessageBox(owner, kPartialLoadText, kSavedTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// Whether the save may go on over path: it is not the open file, or that file is still the
+// version opened or last saved, or the user agrees to write over another program's version.
+bool MayWriteOver(TWindow* owner, const std::string& path) {
+  std::error_code notTheSame;
+  if (CurrentFilePath().empty() || !std::filesystem::equivalent(path, CurrentFilePath(), notTheSame) ||
+      !ChangedOnDisk(path, OpenedVersion())) {
+    return true;
+  }
+  return ShowMessageBox(owner, kChangedOnDiskText + path + kChangedOnDiskQuestion,
+                        kChangedOnDiskTitle, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 // Whether path names the file whose reading stopped part-way.
@@ -65,6 +81,7 @@ void TMainWindow::CmNew() {
   UnsavedChanges() = false;
   PartialLoad() = false;
   CurrentFilePath().clear();
+  OpenedVersion() = FileVersion{};
   EnableFileCommands();
   dialog.Execute();
 }
@@ -106,6 +123,7 @@ void TMainWindow::CmReopenList() {
 bool TMainWindow::CmSave() {
   if (CurrentFilePath().empty()) return CmSaveAs();
   if (PartialLoad()) return AsksForSaveAs(this) && CmSaveAs();
+  if (!MayWriteOver(this, CurrentFilePath())) return false;
   const int result = SaveWithBackup();
   if (result == kSaved) UnsavedChanges() = false;
   ShowSaveOutcome(this, result);
@@ -117,6 +135,7 @@ bool TMainWindow::CmSaveAs() {
   request.DefaultExtension = "QUS";
   if (RunFileDialog(request) != kFileDialogChosen) return false;
   if (IsFileReadInPart(request.FilePath)) return AsksForSaveAs(this) && CmSaveAs();
+  if (!MayWriteOver(this, request.FilePath)) return false;
   ShowBusyCursor();
   const int result = WriteQuestionFile(request.FilePath);
   RestoreCursor();
@@ -138,6 +157,7 @@ void TMainWindow::CmRestoreBackup() {
     std::error_code noDirectory;
     const std::filesystem::path directory = std::filesystem::current_path(noDirectory);
     CurrentFilePath() = (directory / kRestoreTarget).string();
+    OpenedVersion() = FileVersion{};
     const std::int32_t result = CopyExpandFile(request.FilePath, CurrentFilePath());
     if (result < 0) {
       ShowCopyError(result, this);

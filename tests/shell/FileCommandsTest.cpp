@@ -7,6 +7,7 @@
 #include "questions/FileBlocks.h"
 #include "questions/QuestionStore.h"
 #include "shell/MenuCommands.h"
+#include "windowing/MessageBox.h"
 #include "windowing/StandardIds.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/InjectedFault.h"
@@ -110,6 +111,47 @@ TEST(FileCommandsTest, SaveKeepsThePreviousFileAsItsBackup) {
   // Saving again replaces that backup with the file as it was just saved.
   fixture.Command(kCommandSave);
   EXPECT_EQ(fixture.Dir().Read("quiz.qbk"), QuestionLine("Who built the ark?"));
+}
+
+// Another program replaces the open file; Save and Save As onto it ask before writing over it.
+TEST(FileCommandsTest, ASaveOverAnotherProgramsVersionAsksFirst) {
+  const std::string theirs = QuestionLine("Who wrote this one?");
+  for (const unsigned command : {kCommandSave, kCommandSaveAs}) {
+    for (const int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::to_string(command) + " answered " + std::to_string(answer));
+      MainWindowFixture fixture;
+      fixture.Dir().Write("quiz.qus", kTwoQuestions);
+      fixture.ChooseFiles({"quiz.qus"});
+      fixture.Command(kCommandOpen);
+      TheQuestionList().MarkQuestionDeleted(0);
+      UnsavedChanges() = true;
+      fixture.Dir().Write("other.qus", theirs);
+      ASSERT_EQ(std::system("mv other.qus quiz.qus"), 0);
+
+      fixture.Boxes().Answer(answer);
+      if (command == kCommandSaveAs) fixture.ChooseFiles({"quiz.qus"});
+      fixture.Command(command);
+      ASSERT_FALSE(fixture.Boxes().Boxes().empty());
+      EXPECT_EQ(fixture.Boxes().Boxes()[0].title, "File Changed on Disk");
+      EXPECT_EQ(fixture.Boxes().Boxes()[0].style, MB_YESNO | MB_ICONEXCLAMATION);
+      if (answer == IDNO) {
+        EXPECT_EQ(fixture.Boxes().Boxes().size(), 1u);
+        EXPECT_EQ(fixture.Dir().Read("quiz.qus"), theirs);
+        EXPECT_TRUE(UnsavedChanges());
+        continue;
+      }
+      EXPECT_EQ(fixture.Dir().Read("quiz.qus"), QuestionLine("Who built the ark?"));
+      if (command == kCommandSave) {
+        EXPECT_EQ(fixture.Dir().Read("quiz.qbk"), theirs);
+      }
+      EXPECT_FALSE(UnsavedChanges());
+      // What was just saved is the version known from now on.
+      fixture.Boxes().Clear();
+      fixture.Command(kCommandSave);
+      EXPECT_EQ(fixture.BoxTexts(),
+                std::vector<std::string>{"Application response: The file has been successfully saved"});
+    }
+  }
 }
 
 TEST(FileCommandsTest, SaveOfAFileThatIsGoneFailsAndKeepsTheChanges) {
