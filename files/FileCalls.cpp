@@ -17,6 +17,7 @@ FileCalls SystemFileCalls() {
       .read = ::read,
       .write = ::write,
       .fsync = ::fsync,
+      .fdatasync = ::fdatasync,
       .close = ::close,
       .linkat = ::linkat,
       .rename = std::rename,

@@ -9,6 +9,7 @@ struct FileCalls {
   ssize_t (*read)(int fd, void* bytes, size_t count);
   ssize_t (*write)(int fd, const void* bytes, size_t count);
   int (*fsync)(int fd);
+  int (*fdatasync)(int fd);
   int (*close)(int fd);
   int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
   int (*rename)(const char* from, const char* to);

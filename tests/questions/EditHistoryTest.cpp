@@ -7,19 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "questions/QuestionList.h"
-#include "tests/questions/QuestionTestFields.h"
+#include "tests/questions/QuestionListTexts.h"
 
 namespace {
-
-QuestionFields Question(const std::string& text) { return FieldsOf({"C1", "1", "A", "Gen 1:1", text}); }
-
-std::vector<std::string> Texts(const QuestionList& list) {
-  std::vector<std::string> texts;
-  for (const TQVREDataObj& record : list) {
-    texts.push_back(std::string(FieldText(record.question)) + (record.deleted == kDeletedMark ? " (D)" : ""));
-  }
-  return texts;
-}
 
 TEST(EditHistory, UndoesAndRedoesEachKindOfStepAndDescribesIt) {
   QuestionList list;

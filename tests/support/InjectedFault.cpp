@@ -47,6 +47,7 @@ ssize_t Write(int fd, const void* bytes, size_t count) {
   return Strikes(FileCall::Write) ? -1 : SystemFileCalls().write(fd, bytes, count);
 }
 int Fsync(int fd) { return Strikes(FileCall::Fsync) ? -1 : SystemFileCalls().fsync(fd); }
+int Datasync(int fd) { return Strikes(FileCall::Datasync) ? -1 : SystemFileCalls().fdatasync(fd); }
 int Close(int fd) {
   // A failing close still releases the descriptor, as the system's does.
   const bool strikes = Strikes(FileCall::Close);
@@ -80,6 +81,7 @@ void InjectedFault::Install() {
                              .read = Read,
                              .write = Write,
                              .fsync = Fsync,
+                             .fdatasync = Datasync,
                              .close = Close,
                              .linkat = Linkat,
                              .rename = Rename};

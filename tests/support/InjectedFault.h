@@ -4,7 +4,7 @@
 #include <functional>
 
 // The file calls a fault can be put into.
-enum class FileCall { Open, Read, Write, Fsync, Close, Link, Rename };
+enum class FileCall { Open, Read, Write, Fsync, Datasync, Close, Link, Rename };
 
 // What the faulty call does: fail with an error number, or kill the process on the spot.
 enum class FaultAction { Fail, Kill };
