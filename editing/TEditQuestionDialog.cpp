@@ -12,6 +12,7 @@
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"
+#include "questions/StoreRecovery.h"
 #include "questions/TQVREDataObj.h"
 #include "reference/BookList.h"
 #include "reference/ExtractChapterVerse.h"
@@ -136,6 +137,7 @@ int TEditQuestionDialog::StoreQuestion() {
     questionIndex = static_cast<std::uint32_t>(questions.QuestionCount());
     questions.AppendQuestion(std::move(created));
     TheEditHistory().RecordAdd(questionIndex, editedQuestion);
+    RecordStoreChange(AddedChange(questionIndex, editedQuestion), this);
     if (CurrentListDialog != nullptr) {
       CurrentListDialog->SetCount(kQuestionListBox, CurrentListDialog->GetCount(kQuestionListBox) + 1);
     }
@@ -144,8 +146,9 @@ int TEditQuestionDialog::StoreQuestion() {
   // A Save that changes no byte leaves nothing to undo.
   if (std::memcmp(&record->Fields(), &editedQuestion, sizeof editedQuestion) != 0) {
     TheEditHistory().RecordChange(questionIndex, record->Fields(), editedQuestion);
+    record->Fields() = editedQuestion;
+    RecordStoreChange(StoredChange(questionIndex, editedQuestion), this);
   }
-  record->Fields() = editedQuestion;
   if (CurrentListDialog != nullptr) {
     CurrentListDialog->EntryRewritten(kQuestionListBox, CurrentListDialog->editedEntry);
   }

@@ -76,6 +76,23 @@ FileVersion VersionOfOpenFile(int fd) {
   return version;
 }
 
+bool HashVersion(const std::string& path, FileVersion& version) {
+  if (version.hashed) return true;
+  if (!version.known) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat status {};
+  std::uint64_t hash = 0;
+  const bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                    SameStatus(VersionOfStatus(status), version) && HashOfOpenFile(fd, hash) == 0;
+  ::close(fd);
+  if (same) {
+    version.hash = hash;
+    version.hashed = true;
+  }
+  return same;
+}
+
 bool ChangedOnDisk(const std::string& path, const FileVersion& version) {
   if (!version.known) return false;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

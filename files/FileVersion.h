@@ -27,5 +27,9 @@ FileVersion VersionOfOpenFile(int fd);
 // follows says what stands in its way.
 bool ChangedOnDisk(const std::string& path, const FileVersion& version);
 
+// Gives version its hash, from the file at path while that is still the version; false when
+// it is not, or cannot be read.
+bool HashVersion(const std::string& path, FileVersion& version);
+
 // The hash of the bytes of the open file fd from its start: 0, or the error number.
 int HashOfOpenFile(int fd, std::uint64_t& hash);

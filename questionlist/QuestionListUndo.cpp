@@ -4,6 +4,7 @@
 
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
+#include "questions/StoreRecovery.h"
 #include "windowing/TDialog.h"
 
 namespace {
@@ -35,9 +36,15 @@ void ShowStep(TDialog& list, const EditStep& step) {
 }  // namespace
 
 void UndoInList(TDialog& list) {
-  if (const EditStep* step = TheEditHistory().Undo(TheQuestionList())) ShowStep(list, *step);
+  if (const EditStep* step = TheEditHistory().Undo(TheQuestionList())) {
+    RecordStoreChange(ChangeOfStep(*step, StepWay::Undone), &list);
+    ShowStep(list, *step);
+  }
 }
 
 void RedoInList(TDialog& list) {
-  if (const EditStep* step = TheEditHistory().Redo(TheQuestionList())) ShowStep(list, *step);
+  if (const EditStep* step = TheEditHistory().Redo(TheQuestionList())) {
+    RecordStoreChange(ChangeOfStep(*step, StepWay::Redone), &list);
+    ShowStep(list, *step);
+  }
 }

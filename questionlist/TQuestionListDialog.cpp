@@ -14,6 +14,7 @@
 #include "questionlist/QuestionListUndo.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
+#include "questions/StoreRecovery.h"
 #include "questions/TQuestionFileLoader.h"
 #include "windowing/MessageBox.h"
 #include "windowing/PopupMenu.h"
@@ -161,6 +162,7 @@ void TQuestionListDialog::HandleDelete() {
     if (number < 0 || static_cast<std::size_t>(number) >= questions.QuestionCount()) return;
     marks.push_back({static_cast<std::size_t>(number), questions.QuestionAt(number).deleted});
     questions.MarkQuestionDeleted(static_cast<std::size_t>(number));
+    RecordStoreChange(MarkedChange({{static_cast<std::size_t>(number), kDeletedMark}}), this);
     EntryRewritten(kQuestionListBox, i);
     UnsavedChanges() = true;
   });

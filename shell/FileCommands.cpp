@@ -8,6 +8,7 @@
 #include "questions/CopyExpandFile.h"
 #include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
+#include "questions/StoreRecovery.h"
 #include "resources/ProgramResources.h"
 #include "shell/RunFileDialog.h"
 #include "windowing/BusyCursor.h"
@@ -37,6 +38,12 @@ void ShowSaveOutcome(TWindow* owner, int result) {
 // Tells why the file read in part is not written over; true when the user asks for Save As.
 bool AsksForSaveAs(TWindow* owner) {
   return ShowMessageBox(owner, kPartialLoadText, kSavedTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// After a good save nothing is left to recover.
+void SavedEverything() {
+  UnsavedChanges() = false;
+  DropRecoveryRecord();
 }
 
 // Whether the save may go on over path: it is not the open file, or that file is still the
@@ -73,6 +80,7 @@ FileDialogRequest& PrepareFileDialog(std::int16_t mode, std::int32_t filterIndex
 
 void TMainWindow::CmNew() {
   if (!CanClose()) return;
+  DropRecoveryRecord();
   // Only a list dialog fills the store, so an empty store has nothing to clear.
   TheQuestionList().ClearQuestions();
   TheEditHistory().Clear();
@@ -88,6 +96,7 @@ void TMainWindow::CmNew() {
 
 void TMainWindow::CmOpen() {
   if (!CanClose()) return;
+  DropRecoveryRecord();
   FileDialogRequest& request = PrepareFileDialog(kFileDialogOpenStyle, 1);
   request.DefaultExtension = "QUS";
   if (RunFileDialog(request) != kFileDialogChosen) return;
@@ -110,6 +119,7 @@ void TMainWindow::OpenQuestionFile(const std::string& path) {
   EnableFileCommands();
   RestoreCursor();
   UnsavedChanges() = false;
+  OfferRecovery(this);
   dialog.Execute();
 }
 
@@ -125,7 +135,7 @@ bool TMainWindow::CmSave() {
   if (PartialLoad()) return AsksForSaveAs(this) && CmSaveAs();
   if (!MayWriteOver(this, CurrentFilePath())) return false;
   const int result = SaveWithBackup();
-  if (result == kSaved) UnsavedChanges() = false;
+  if (result == kSaved) SavedEverything();
   ShowSaveOutcome(this, result);
   return result == kSaved;
 }
@@ -145,7 +155,7 @@ bool TMainWindow::CmSaveAs() {
     CurrentFilePath() = request.FilePath;
     PartialLoad() = false;
   }
-  if (result == kSaved) UnsavedChanges() = false;
+  if (result == kSaved) SavedEverything();
   ShowSaveOutcome(this, result);
   return result == kSaved;
 }

@@ -11,6 +11,7 @@
 #include "questions/QuestionBackup.h"
 #include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
+#include "questions/StoreRecovery.h"
 #include "quizsets/QuizSetsCommand.h"
 #include "reference/ReferenceTable.h"
 #include "reference/ValidateReferences.h"
@@ -76,6 +77,7 @@ bool TMainWindow::CanClose() {
     case IDYES:
       return CmSave();
     case IDNO:
+      DropRecoveryRecord();
       return true;
     default:
       return false;

@@ -4,11 +4,13 @@
 #include <system_error>
 #include <utility>
 
+#include "questions/StoreRecovery.h"
 #include "reference/ReferenceTable.h"
 #include "resources/ProgramResources.h"
 #include "shell/DesktopFolders.h"
 #include "shell/TMainWindow.h"
 #include "windowing/MessageBox.h"
+#include "windowing/UserFolders.h"
 
 TQVREApp::TQVREApp(int& argc, char** argv, StartOptions startOptions)
     : TApplication("QVREApp", argc, argv), options(std::move(startOptions)) {
@@ -30,6 +32,7 @@ void TQVREApp::InitInstance() {
   }
   if (options.desktop) EnterDesktopFolders(mainWindow);
   mainWindow->SetHelpFilePath(kHelpGuidePath);
+  RecoveryFolder() = (std::filesystem::path(UserStateFolder()) / QVR_APP_ID / "recovery").string();
   if (LoadReferenceTable() == 0) {
     ShowMessageBox(ActiveWindow(), "Unable to load Reference Validation Table",
                    "Initialization Error", MB_OK | MB_ICONQUESTION);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/StoreRecovery.h"
 #include "shell/StartOptions.h"
 #include "shell/TQVREApp.h"
 
@@ -17,5 +18,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   TQVREApp app(argc, argv, options);
-  return app.Run();
+  const int status = app.Run();
+  // Whatever was left unsaved was given up at the close check.
+  DropRecoveryRecord();
+  return status;
 }

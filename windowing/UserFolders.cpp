@@ -14,6 +14,12 @@ std::string UserDataFolder() {
   return LocalPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
+std::string UserStateFolder() {
+  const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  if (!state.isEmpty() && QDir::isAbsolutePath(state)) return LocalPath(state);
+  return LocalPath(QDir::homePath() + "/.local/state");
+}
+
 std::string UserDocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return LocalPath(QDir(documents).exists() ? documents : QDir::homePath());

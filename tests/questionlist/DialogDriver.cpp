@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <utility>
 
 #include <QObject>
 
@@ -79,6 +80,25 @@ int DialogDriver::RunList(LoadMode mode, const std::function<void(TQuestionListD
 void DialogDriver::OnEditDialog(std::function<void(TEditQuestionDialog&)> step) {
   editSteps.push_back(std::move(step));
   ArmNextEditStep();
+}
+
+void DialogDriver::SaveQuestionText(std::string text) {
+  OnEditDialog([text = std::move(text)](TEditQuestionDialog& edit) {
+    edit.SetDlgItemText(kQuestionEdit, text);
+    ClickButton(edit, kSaveButton);
+  });
+}
+
+void DialogDriver::SaveNewQuestion(std::string text) {
+  OnEditDialog([text = std::move(text)](TEditQuestionDialog& edit) {
+    edit.SetDlgItemText(kQuestionEdit, text);
+    edit.SetCurSel(kBookCombo, 42);
+    edit.SetDlgItemText(kChapterVerseEdit, "3:1");
+    ClickButton(edit, kTripleRadio);
+    ClickButton(edit, kAnswerCRadio);
+    for (int id : {kAnswerAEdit, kAnswerBEdit, kAnswerCEdit, kAnswerDEdit}) edit.SetDlgItemText(id, "x");
+    ClickButton(edit, kSaveButton);
+  });
 }
 
 QuestionFields SampleQuestion(std::string_view question, char deleted) {

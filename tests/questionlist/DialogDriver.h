@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "editing/TEditQuestionDialog.h"
@@ -28,6 +29,10 @@ class DialogDriver {
   // Queues a step for the edit dialog that runs next (or runs now, once it is set up);
   // steps run one after the other, each on the edit dialog that is set up when it comes.
   void OnEditDialog(std::function<void(TEditQuestionDialog&)> step);
+  // Steps for the next edit dialog: the question's text changed and saved; or every field of
+  // a new question filled (book 42, 3:1, Triple, answer C, answers "x") and saved.
+  void SaveQuestionText(std::string text);
+  void SaveNewQuestion(std::string text);
 
  private:
   TMainWindow mainWindow;

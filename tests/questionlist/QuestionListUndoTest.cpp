@@ -11,7 +11,6 @@
 #include <QTest>
 #include <Qt>
 
-#include "editing/EditQuestionIds.h"
 #include "questionlist/QuestionListCommands.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionFileWriter.h"
@@ -85,21 +84,10 @@ TEST_F(QuestionListUndoTest, UndoAndRedoGiveBackEverySavedFileByteForByte) {
     ClickButton(list, kDeleteButton);
     files.push_back(Saved());
     SelectOnly(list, 1);
-    driver.OnEditDialog([](TEditQuestionDialog& edit) {
-      edit.SetDlgItemText(kQuestionEdit, "Who built the ark of gopher wood?");
-      ClickButton(edit, kSaveButton);
-    });
+    driver.SaveQuestionText("Who built the ark of gopher wood?");
     ClickButton(list, kEditButton);
     files.push_back(Saved());
-    driver.OnEditDialog([](TEditQuestionDialog& edit) {
-      edit.SetDlgItemText(kQuestionEdit, "Who came by night?");
-      edit.SetCurSel(kBookCombo, 42);
-      edit.SetDlgItemText(kChapterVerseEdit, "3:1");
-      ClickButton(edit, kTripleRadio);
-      ClickButton(edit, kAnswerCRadio);
-      for (int id : {kAnswerAEdit, kAnswerBEdit, kAnswerCEdit, kAnswerDEdit}) edit.SetDlgItemText(id, "x");
-      ClickButton(edit, kSaveButton);
-    });
+    driver.SaveNewQuestion("Who came by night?");
     ClickButton(list, kAddButton);
     files.push_back(Saved());
 
