@@ -1,5 +1,6 @@
 #include "tests/support/InjectedFault.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <utility>
@@ -15,14 +16,16 @@ struct Fault {
   int errorNumber = 0;
   FaultAction action = FaultAction::Fail;
   std::function<void()> step;
+  std::size_t keptBytes = 0;  // written by a killed write first
   int calls = 0;
 };
 
 // The faults in place, one for each InjectedFault alive.
 std::vector<Fault> faults;
 
-// Counts a call of kind; true when it is one to fail (errno is then set).
-bool Strikes(FileCall kind) {
+// Counts a call of kind; true when it is one to fail (errno is then set). A kill first lets
+// beforeKill put out what the fault keeps.
+bool Strikes(FileCall kind, const std::function<void(std::size_t keptBytes)>& beforeKill = {}) {
   bool strikes = false;
   for (Fault& fault : faults) {
     if (kind != fault.call || ++fault.calls != fault.nth) continue;
@@ -30,7 +33,10 @@ bool Strikes(FileCall kind) {
       fault.step();
       continue;
     }
-    if (fault.action == FaultAction::Kill) std::raise(SIGKILL);
+    if (fault.action == FaultAction::Kill) {
+      if (beforeKill) beforeKill(fault.keptBytes);
+      std::raise(SIGKILL);
+    }
     errno = fault.errorNumber;
     strikes = true;
   }
@@ -44,7 +50,10 @@ ssize_t Read(int fd, void* bytes, size_t count) {
   return Strikes(FileCall::Read) ? -1 : SystemFileCalls().read(fd, bytes, count);
 }
 ssize_t Write(int fd, const void* bytes, size_t count) {
-  return Strikes(FileCall::Write) ? -1 : SystemFileCalls().write(fd, bytes, count);
+  const auto writeKept = [&](std::size_t keptBytes) {
+    if (keptBytes > 0) SystemFileCalls().write(fd, bytes, std::min(count, keptBytes));
+  };
+  return Strikes(FileCall::Write, writeKept) ? -1 : SystemFileCalls().write(fd, bytes, count);
 }
 int Fsync(int fd) { return Strikes(FileCall::Fsync) ? -1 : SystemFileCalls().fsync(fd); }
 int Datasync(int fd) { return Strikes(FileCall::Datasync) ? -1 : SystemFileCalls().fdatasync(fd); }
@@ -73,6 +82,15 @@ InjectedFault::InjectedFault(FileCall call, int nth, int errorNumber, FaultActio
 InjectedFault::InjectedFault(FileCall call, int nth, std::function<void()> step)
     : index(faults.size()) {
   faults.push_back(Fault{.call = call, .nth = nth, .step = std::move(step)});
+  Install();
+}
+
+InjectedFault::InjectedFault(int nth, KeptBytes keptBytes) : index(faults.size()) {
+  faults.push_back(Fault{.call = FileCall::Write,
+                         .nth = nth,
+                         .action = FaultAction::Kill,
+                         .step = {},
+                         .keptBytes = keptBytes.count});
   Install();
 }
 

@@ -18,6 +18,12 @@ class InjectedFault {
   // The nth call first runs step (another program acting on a file, say), then goes to the
   // system.
   InjectedFault(FileCall call, int nth, std::function<void()> step);
+  // The nth write puts only the first keptBytes of its bytes out, then kills the process: a
+  // kill in the middle of the write.
+  struct KeptBytes {
+    std::size_t count;
+  };
+  InjectedFault(int nth, KeptBytes keptBytes);
   ~InjectedFault();
   InjectedFault(const InjectedFault&) = delete;
   InjectedFault& operator=(const InjectedFault&) = delete;
