@@ -39,7 +39,8 @@ void AppendStoredChange(benchmark::State& state) {
 BENCHMARK(AppendStoredChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void DatasyncOfOneBlockFloor(benchmark::State& state) {
-  const int fd = open(ScratchFile("floor.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+  const int fd =
+      open(ScratchFile("floor.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
   const std::string block(kBlock, 'x');
   for (auto _ : state) {
     if (write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size()) || fdatasync(fd) != 0) {

@@ -13,8 +13,9 @@ std::string BackupPathOf(std::string_view path);
 // Rotates a finished new version in: the file at currentPath becomes the backup at
 // backupPath (replacing an older one) and newVersion takes currentPath, with the folder
 // synced after. At every step both names hold a whole version; a failure before the folder's
-// sync leaves both as they were. Once the new version has the name, OpenedVersion() is it. Gives what SaveWithBackup gives (a message, owned by owner,
-// has been shown for any but kSaved).
+// sync leaves both as they were. Once the new version has the name, OpenedVersion() is it.
+// Gives what SaveWithBackup gives (a message, owned by owner, has been shown for any but
+// kSaved).
 int RenameToBackup(const std::string& currentPath, const std::string& backupPath,
                    ReplacementFile& newVersion, TWindow* owner);
 

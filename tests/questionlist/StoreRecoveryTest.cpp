@@ -139,8 +139,9 @@ TEST_F(StoreRecoveryTest, AFileChangedSinceGetsTheChangesThatStillFindTheirQuest
   });
   // Another program leaves two questions, the first of them new.
   const std::string line1 = std::string(kBank).substr(std::string(kBank).find('\n') + 1);
-  const std::string theirs = "\"C1\",\"2\",\"B\",\"Gen 2:7\",\"Who was formed of dust?\",\"a\",\"b\",\"c\",\"d\"\r\n" +
-                             line1.substr(0, line1.find('\n') + 1);
+  const std::string theirs =
+      "\"C1\",\"2\",\"B\",\"Gen 2:7\",\"Who was formed of dust?\",\"a\",\"b\",\"c\",\"d\"\r\n" +
+      line1.substr(0, line1.find('\n') + 1);
   dir.Write("bank.qus", theirs);
 
   boxes.Answer(IDYES);

@@ -38,7 +38,9 @@ class RecoveryCommandsTest : public ::testing::Test {
     fixture.ChooseFiles({"quiz.qus"});
     fixture.Command(kCommandOpen);
   }
-  bool RecordLeft() const { return std::filesystem::exists(RecoveryRecordPathOf(fixture.Dir().File("quiz.qus"))); }
+  bool RecordLeft() const {
+    return std::filesystem::exists(RecoveryRecordPathOf(fixture.Dir().File("quiz.qus")));
+  }
 
   MainWindowFixture fixture;
 };
@@ -95,6 +97,7 @@ TEST_F(RecoveryCommandsTest, TheRecordGoesWhenItsChangesAreSavedOrGivenUp) {
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
     fixture.Dir().Write("quiz.qus", kTwoQuestions);
+    UnsavedChanges() = false;
     Open();
     RecordStoreChange(MarkedChange({{0, kDeletedMark}}), nullptr);
     UnsavedChanges() = true;
