@@ -50,4 +50,23 @@ TEST(PrintFileCommand, RefusesRangesAsThePrintCommandDoes) {
   }
 }
 
+// A PDF file that cannot be written is named with the reason, before anything is printed.
+TEST(PrintFileCommand, SaysWhyThePdfCannotBeWritten) {
+  TempDir dir;
+  dir.Write("bank.qus", kBank);
+  std::filesystem::create_directory(dir.Path() / "folder.pdf");
+  const struct {
+    const char* pdf;
+    const char* err;
+  } cases[] = {
+      {"missing/out.pdf", "qvr: missing/out.pdf: No such file or directory\n"},
+      {"folder.pdf", "qvr: folder.pdf: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const QvrRun run = RunQvr(std::string("print bank.qus --style 2 --pdf ") + c.pdf);
+    EXPECT_EQ(run.status, 2) << c.pdf;
+    EXPECT_EQ(run.err, c.err) << c.pdf;
+  }
+}
+
 }  // namespace
