@@ -1,6 +1,8 @@
 #include "cli/ImportCommand.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -36,6 +38,22 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
   int error = ReadToEnd(file, bytes);
   if (close(file) != 0 && error == 0) error = errno;
   return error;
+}
+
+// Where the first byte that is not UTF-8 stands in a text that is UTF-8 up to it: its line and
+// what is wrong, counted in characters from the start of the line.
+std::string NotUtf8Fault(std::string_view text, std::size_t at, std::size_t& line) {
+  const std::string_view before = text.substr(0, at);
+  line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::string_view onLine = before.substr(before.rfind('\n') + 1);
+  // Every byte of a character but its continuation bytes begins one.
+  const auto characters = std::count_if(onLine.begin(), onLine.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  char byte[8];
+  std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[at]));
+  return std::string("byte ") + byte + " at character " + std::to_string(characters + 1) +
+         " of the line is not UTF-8, as the rest of the file is";
 }
 
 // Where each column stands in the rows, by the names of the header row.
@@ -93,8 +111,19 @@ ExitStatus RunImport(const ImportOptions& options) {
   std::string_view csv = text;
   const bool byteOrderMark = csv.starts_with(kByteOrderMark);
   if (byteOrderMark) csv.remove_prefix(kByteOrderMark.size());
-  const TextEncoding encoding =
-      byteOrderMark || IsUtf8(csv) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+  // A spreadsheet's "ANSI" save holds no UTF-8 character of two or more bytes at all; a file
+  // that mixes them with other bytes is neither encoding, and no reading of it is safe.
+  const Utf8Reading reading = ReadAsUtf8(csv);
+  if (reading.firstBad != std::string_view::npos && (byteOrderMark || reading.multiByte)) {
+    std::size_t line = 0;
+    const std::string fault = NotUtf8Fault(csv, reading.firstBad, line);
+    std::cout << options.input << ':' << line << ": " << fault << '\n'
+              << options.input << ": nothing written\n";
+    return ExitStatus::FaultsFound;
+  }
+  const TextEncoding encoding = reading.firstBad == std::string_view::npos
+                                    ? TextEncoding::Utf8
+                                    : TextEncoding::Windows1252;
 
   UseBuiltInReferenceTable();
   SaveCheck save(Validation::On);
@@ -168,7 +197,8 @@ void AddImportCommand(CLI::App& app, ExitStatus& status) {
   auto options = std::make_shared<ImportOptions>();
   CLI::App* command = app.add_subcommand(
       "import", "Make a question file from CSV rows named by a header row (UTF-8, with or "
-                "without a BOM, or Windows-1252). Every row goes through the field rules; "
+                "without a BOM, or Windows-1252 when it holds no UTF-8 character of two bytes "
+                "or more; a mix is refused). Every row goes through the field rules; "
                 "while any row is faulty nothing is written.");
   command->add_option("IN", options->input, "CSV file with the columns that export writes")
       ->required();

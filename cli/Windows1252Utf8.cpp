@@ -140,6 +140,19 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
+Utf8Reading ReadAsUtf8(std::string_view bytes) {
+  Utf8Reading reading;
+  for (std::size_t at = 0; at < bytes.size();) {
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(bytes.substr(at), c);
+    if (length == 0 && reading.firstBad == std::string_view::npos) reading.firstBad = at;
+    reading.multiByte = reading.multiByte || length > 1;
+    if (reading.multiByte && reading.firstBad != std::string_view::npos) break;
+    at += std::max<std::size_t>(length, 1);
+  }
+  return reading;
+}
+
 Windows1252Conversion ToWindows1252(std::string_view utf8) {
   Windows1252Conversion result;
   result.bytes.reserve(utf8.size());

@@ -66,6 +66,32 @@ TEST(ImportCommand, ReadsUtf8WithOrWithoutBomAndWindows1252) {
   }
 }
 
+// UTF-8 with stray Windows-1252 bytes, or after a byte order mark, is neither encoding: the
+// first stray byte is named by its line and character, and nothing is written.
+TEST(ImportCommand, RefusesUtf8MixedWithOtherBytes) {
+  TempDir dir;
+  const std::string header =
+      "book,level,answer,reference,question,answer_a,answer_b,answer_c,answer_d\r\n";
+  const struct {
+    std::string bytes;
+    const char* fault;
+  } cases[] = {
+      {header + "Matt,4,D,5:3,Caf\xC3\xA9?,a,b,c,d\r\nMatt,4,D,5:4,\xE9t\xE9?,a,b,c,d\r\n",
+       "in.csv:3: byte 0xE9 at character 14 of the line is not UTF-8, as the rest of the file is\n"},
+      {header + "Matt,4,D,5:3,\"\xE2\x82\xAC\nCaf\xE9?\",a,b,c,d\r\n",
+       "in.csv:3: byte 0xE9 at character 4 of the line is not UTF-8, as the rest of the file is\n"},
+      {"\xEF\xBB\xBF" + header + "Matt,4,D,5:3,Caf\xE9?,a,b,c,d\r\n",
+       "in.csv:2: byte 0xE9 at character 17 of the line is not UTF-8, as the rest of the file is\n"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("in.csv", c.bytes);
+    const QvrRun run = RunQvr("import --skip-bad in.csv -o out.qus");
+    EXPECT_EQ(run.status, 1) << c.fault;
+    EXPECT_EQ(run.out, std::string(c.fault) + "in.csv: nothing written\n");
+    EXPECT_FALSE(Exists(dir, "out.qus")) << c.fault;
+  }
+}
+
 TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
   TempDir dir;
   const struct {
