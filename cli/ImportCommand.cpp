@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "cli/CommandLine.h"
 #include "cli/Complaint.h"
 #include "cli/CsvRows.h"
 #include "cli/ImportedRow.h"
@@ -202,7 +203,9 @@ void AddImportCommand(CLI::App& app, ExitStatus& status) {
                 "while any row is faulty nothing is written.");
   command->add_option("IN", options->input, "CSV file with the columns that export writes")
       ->required();
-  command->add_option("-o,--output", options->output, "question file to write")->required();
+  command->add_option("-o,--output", options->output, "question file to write")
+      ->required()
+      ->check(NamesAFile());
   command->add_flag("--skip-bad", options->skipBad, "write the good rows, leaving the faulty out");
   command->callback([options, &status] { status = RunImport(*options); });
 }
