@@ -25,8 +25,8 @@ std::string BadUsageText(const CLI::App& app, const CLI::ParseError& error, int 
     const std::vector<std::string> extras = app.remaining(true);
     if (!extras.empty()) {
       const std::string& extra = extras.front();
-      return (extra.size() > 1 && extra[0] == '-' ? "unknown option \"" : "unexpected argument \"") +
-             extra + "\"";
+      const bool option = extra.size() > 1 && extra[0] == '-';
+      return (option ? "unknown option \"" : "unexpected argument \"") + extra + "\"";
     }
   }
   if (argc <= 1) return "a command is needed";

@@ -196,8 +196,9 @@ void AddExportCommand(CLI::App& app, ExitStatus& status) {
       "export", "Write the questions of a file as UTF-8, one record a question, with the columns "
                 "book, level, answer, reference, question, answer_a to answer_d and deleted.");
   command->add_option("FILE", options->file, "question file (.qus or .qbk)")->required();
-  command->add_option("-o,--output", options->output,
-                      "file to write, complete or not at all (standard output when not given)")
+  command
+      ->add_option("-o,--output", options->output,
+                   "file to write, complete or not at all (standard output when - or not given)")
       ->check(NamesAFile());
   command->add_option("--format", options->format, "csv (RFC 4180, the default) or json")
       ->check(OneOf({kCsvFormat, kJsonFormat}));

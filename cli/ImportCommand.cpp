@@ -15,6 +15,7 @@
 #include "cli/Complaint.h"
 #include "cli/CsvRows.h"
 #include "cli/ImportedRow.h"
+#include "cli/InputFile.h"
 #include "cli/Output.h"
 #include "cli/SaveCheck.h"
 #include "cli/Windows1252Utf8.h"
@@ -34,7 +35,7 @@ struct ImportOptions {
 
 // The whole of a file; the error number when it cannot be read.
 int ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int file = OpenRegularFile(path);
+  const int file = OpenInput(path);
   if (file < 0) return errno;
   int error = ReadToEnd(file, bytes);
   if (close(file) != 0 && error == 0) error = errno;
@@ -104,6 +105,8 @@ struct ImportResult {
 };
 
 ExitStatus RunImport(const ImportOptions& options) {
+  // The question file itself may be what goes to standard output.
+  std::ostream& report = options.output == kStandardStream ? std::cerr : std::cout;
   std::string text;
   if (const int error = ReadWholeFile(options.input, text); error != 0) {
     ComplainAboutFile(options.input, error);
@@ -118,7 +121,7 @@ ExitStatus RunImport(const ImportOptions& options) {
   if (reading.firstBad != std::string_view::npos && (byteOrderMark || reading.multiByte)) {
     std::size_t line = 0;
     const std::string fault = NotUtf8Fault(csv, reading.firstBad, line);
-    std::cout << options.input << ':' << line << ": " << fault << '\n'
+    report << options.input << ':' << line << ": " << fault << '\n'
               << options.input << ": nothing written\n";
     return ExitStatus::FaultsFound;
   }
@@ -132,7 +135,7 @@ ExitStatus RunImport(const ImportOptions& options) {
   ImportResult result;
   const auto fault = [&](std::size_t row, std::string_view message) {
     ++result.faulty;
-    std::cout << options.input << ':' << row << ": " << message << '\n';
+    report << options.input << ':' << row << ": " << message << '\n';
   };
   QuestionRow row;
   QuestionFields record;
@@ -164,9 +167,9 @@ ExitStatus RunImport(const ImportOptions& options) {
   if (!stopped.empty()) fault(stoppedAt, stopped);
   if (stoppedAt == 0 && !result.headerRead && result.faulty == 0) fault(1, "no header row");
 
-  std::cout << options.input << ": " << result.rows << (result.rows == 1 ? " row" : " rows");
+  report << options.input << ": " << result.rows << (result.rows == 1 ? " row" : " rows");
   if (result.faulty > 0 && (!options.skipBad || !result.headerRead || !stopped.empty())) {
-    std::cout << ", " << result.faulty << " faulty: nothing written\n";
+    report << ", " << result.faulty << " faulty: nothing written\n";
     return ExitStatus::FaultsFound;
   }
   Output out(options.output);
@@ -176,14 +179,14 @@ ExitStatus RunImport(const ImportOptions& options) {
   });
   const bool committed = out.Commit();
   if (!out.Placed()) {
-    std::cout << ": nothing written\n";
+    report << ": nothing written\n";
     out.Complain();
     return ExitStatus::BadUsage;
   }
-  std::cout << ", " << result.questions.QuestionCount() << " written to " << options.output;
-  if (result.deleted > 0) std::cout << ", " << result.deleted << " deleted left out";
-  if (result.faulty > 0) std::cout << ", " << result.faulty << " faulty left out";
-  std::cout << '\n';
+  report << ", " << result.questions.QuestionCount() << " written to " << options.output;
+  if (result.deleted > 0) report << ", " << result.deleted << " deleted left out";
+  if (result.faulty > 0) report << ", " << result.faulty << " faulty left out";
+  report << '\n';
   // Written, but its folder not synced.
   if (!committed) {
     out.Complain();
@@ -203,7 +206,9 @@ void AddImportCommand(CLI::App& app, ExitStatus& status) {
                 "while any row is faulty nothing is written.");
   command->add_option("IN", options->input, "CSV file with the columns that export writes")
       ->required();
-  command->add_option("-o,--output", options->output, "question file to write")
+  command
+      ->add_option("-o,--output", options->output,
+                   "question file to write (- for standard output)")
       ->required()
       ->check(NamesAFile());
   command->add_flag("--skip-bad", options->skipBad, "write the good rows, leaving the faulty out");

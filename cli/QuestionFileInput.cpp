@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "cli/Complaint.h"
+#include "cli/InputFile.h"
 #include "cli/MemoryFile.h"
 #include "questions/CopyExpandFile.h"
 #include "questions/QuestionList.h"
@@ -15,10 +16,12 @@
 
 namespace {
 
-// Whether the open file begins as one compressed in the SZDD format, as a backup may be.
+// Whether the open file begins where it stands as one compressed in the SZDD format, as a
+// backup may be. A stream, which cannot be looked at before it is read, is taken as plain.
 bool IsCompressed(int file) {
   char head[kSzddMagic.size()];
-  return ::pread(file, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) &&
+  const off_t at = ::lseek(file, 0, SEEK_CUR);
+  return at >= 0 && ::pread(file, head, sizeof head, at) == static_cast<ssize_t>(sizeof head) &&
          std::string_view(head, sizeof head) == kSzddMagic;
 }
 
@@ -49,7 +52,7 @@ bool VisitExpanded(const std::string& path, int file, const QuestionVisitor& vis
 }  // namespace
 
 bool VisitQuestionFile(const std::string& path, const QuestionVisitor& visit) {
-  const int file = OpenRegularFile(path);
+  const int file = OpenInput(path);
   if (file < 0) {
     ComplainAboutFile(path, errno);
     return false;

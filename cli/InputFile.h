@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The name that stands for standard input, and for standard output after -o.
+inline constexpr std::string_view kStandardStream = "-";
+
+// Opens what a command reads: standard input for "-", else the file at path. A regular file
+// is read as it is; a pipe, a FIFO (waited on until a program writes it, as any reader of
+// one waits) or a device is read as a stream. Gives a descriptor to close, or -1 with errno
+// set (EISDIR for a folder).
+int OpenInput(const std::string& path);
