@@ -141,23 +141,26 @@ ExitStatus RunImport(const ImportOptions& options) {
   QuestionFields record;
   QuestionFields saved;
   std::size_t stoppedAt = 0;
-  const std::string stopped = ReadCsvRows(csv, [&](const std::vector<std::string>& values, std::size_t number) {
-    if (number == 1) {
+  bool headerSeen = false;
+  const std::string stopped = ReadCsvRows(csv, [&](const std::vector<std::string>& values, std::size_t line) {
+    if (!headerSeen) {
+      headerSeen = true;
       const std::string headerFault = columns.Read(values);
       result.headerRead = headerFault.empty();
-      if (!result.headerRead) fault(number, headerFault);
+      if (!result.headerRead) fault(line, headerFault);
       return;
     }
     if (!result.headerRead) return;
     ++result.rows;
     std::string message = columns.Take(values, row);
-    if (message.empty()) message = QuestionOfRow(row, encoding, record);
+    std::string_view chapterVerse;
+    if (message.empty()) message = QuestionOfRow(row, encoding, record, chapterVerse);
     if (message.empty()) {
-      const FieldRule rule = save.Check(record, saved);
+      const FieldRule rule = save.Check(record, chapterVerse, saved);
       if (rule != FieldRule::Accepted) message = FieldRuleMessage(rule);
     }
     if (!message.empty()) {
-      fault(number, message);
+      fault(line, message);
     } else if (saved.deleted == kDeletedMark) {
       ++result.deleted;  // Save leaves a deleted question out of the file
     } else {

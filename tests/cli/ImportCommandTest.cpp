@@ -111,6 +111,11 @@ TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
       {std::string(kHeader) + "Genesis,1,A,1:1,Q?,a,b,c,d,N\r\n",
        "in.csv:2: A book of the Bible must be chosen from the pull down list.\n"},
       {std::string(kHeader) + "Gen,1,A,51:1,Q?,a,b,c,d,N\r\n", "in.csv:2: Chapter invalid.\n"},
+      {std::string(kHeader) + "Gen,1,A,Ex 3:2,Q?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"reference\": \"Ex 3:2\" names Ex where the book column names Gen\n"},
+      {std::string(kHeader) + "1 Sa,1,A,2 Sa 1:1,Q?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"reference\": \"2 Sa 1:1\" names 2 Sa where the book column names "
+       "1 Sa\n"},
       {"book,level,answer,question\r\n", "in.csv:1: no column \"reference\"\n"},
       {"book,level,answr\r\n", "in.csv:1: unknown column \"answr\"\n"},
       {std::string(kHeader) + "Gen,1,A,1:1,\"Q?,a,b,c,d,N\r\n",
@@ -123,6 +128,40 @@ TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), c.fault);
     EXPECT_FALSE(Exists(dir, "out.qus")) << c.fault;
   }
+}
+
+// A reference whose text after the book's abbreviation passes the rules is kept as it stands,
+// so export then import gives the same bytes.
+TEST(ImportCommand, KeepsAReferenceAsItStands) {
+  TempDir dir;
+  const std::string bank =
+      "\"C67\",\"4\",\"D\",\"Ctsm Q12\",\"What is man?\",\"a\",\"b\",\"c\",\"d\"\r\n"
+      "\"C9\",\"2\",\"D\",\"1 Sa 3:10\",\"Who said, Speak?\",\"Eli\",\"David\",\"Saul\",\"Samuel\"\r\n"
+      "\"C1\",\"1\",\"A\",\"Gen 1:1a\",\"Who?\",\"a\",\"b\",\"c\",\"d\"\r\n";
+  dir.Write("bank.qus", bank);
+  ASSERT_EQ(RunQvr("check bank.qus").status, 0);
+  ASSERT_EQ(RunQvr("export bank.qus -o bank.csv").status, 0);
+  const QvrRun imported = RunQvr("import bank.csv -o again.qus");
+  ASSERT_EQ(imported.status, 0) << imported.out;
+  EXPECT_EQ(dir.Read("again.qus"), bank);
+}
+
+// A fault names the line of the file its row starts on, past values with line breaks and
+// blank lines, so an editor's jump to it lands on the row.
+TEST(ImportCommand, AFaultNamesTheLineItsRowStartsOn) {
+  TempDir dir;
+  dir.Write("in.csv", std::string("\r\n") + kHeader +
+                          "Gen,1,A,1:1,\"Two\r\nlines?\",a,b,c,d,N\r\n"
+                          "\r\n"
+                          "Ex,2,B,Ex 3:2,\"Out of \"\"what\"\"?\",a,b,c,d,N\r\n"
+                          "Gen,1,A,1:1,\"Unended?,a,b,c,d,N\r\nmore\r\n");
+  const QvrRun run = RunQvr("import in.csv -o out.qus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "in.csv:3: Text fields cannot contain \\, \", or carriage returns.\n"
+            "in.csv:6: Text fields cannot contain \\, \", or carriage returns.\n"
+            "in.csv:7: error parsing data while strict checking enabled\n"
+            "in.csv: 2 rows, 3 faulty: nothing written\n");
 }
 
 TEST(ImportCommand, ExportThenImportGivesTheSameBytes) {
