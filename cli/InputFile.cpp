@@ -1,10 +1,14 @@
 #include "cli/InputFile.h"
 
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "cli/Complaint.h"
+#include "cli/MemoryFile.h"
 
 int OpenInput(const std::string& path) {
   if (path == kStandardStream) return ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
@@ -18,4 +22,30 @@ int OpenInput(const std::string& path) {
     return -1;
   }
   return file;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return path != kStandardStream && ::stat(path.c_str(), &status) == 0 &&
+         S_ISREG(status.st_mode);
+}
+
+bool CopyInput(const std::string& path, MemoryFile& copy) {
+  const int file = OpenInput(path);
+  int error = file < 0 ? errno : copy.Error();
+  std::vector<char> block(64 * 1024);
+  while (error == 0) {
+    const ssize_t got = ::read(file, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      error = got < 0 ? errno : 0;
+      break;
+    }
+    if (!copy.Write(std::string_view(block.data(), static_cast<std::size_t>(got)))) {
+      error = copy.Error();
+    }
+  }
+  if (file >= 0) ::close(file);
+  if (error != 0) ComplainAboutFile(path, error);
+  return error == 0;
 }

@@ -11,3 +11,11 @@ inline constexpr std::string_view kStandardStream = "-";
 // one waits) or a device is read as a stream. Gives a descriptor to close, or -1 with errno
 // set (EISDIR for a folder).
 int OpenInput(const std::string& path);
+
+// Whether path names a regular file, which can be read more than once.
+bool IsRegularFile(const std::string& path);
+
+class MemoryFile;
+// Copies what OpenInput opens into copy, to be read more than once; false after a line on
+// standard error.
+bool CopyInput(const std::string& path, MemoryFile& copy);
