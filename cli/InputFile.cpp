@@ -30,22 +30,31 @@ bool IsRegularFile(const std::string& path) {
          S_ISREG(status.st_mode);
 }
 
-bool CopyInput(const std::string& path, MemoryFile& copy) {
+bool ReadBlocks(const std::string& path, const std::function<bool(std::string_view)>& take) {
   const int file = OpenInput(path);
-  int error = file < 0 ? errno : copy.Error();
-  std::vector<char> block(64 * 1024);
+  int error = file < 0 ? errno : 0;
+  std::vector<char> block(1024 * 1024);
   while (error == 0) {
     const ssize_t got = ::read(file, block.data(), block.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      error = got < 0 ? errno : 0;
-      break;
-    }
-    if (!copy.Write(std::string_view(block.data(), static_cast<std::size_t>(got)))) {
-      error = copy.Error();
-    }
+    if (got < 0) error = errno;
+    if (got <= 0 || !take(std::string_view(block.data(), static_cast<std::size_t>(got)))) break;
   }
   if (file >= 0) ::close(file);
   if (error != 0) ComplainAboutFile(path, error);
   return error == 0;
+}
+
+bool CopyInput(const std::string& path, MemoryFile& copy) {
+  if (!copy.IsOpen()) {
+    ComplainAboutFile(path, copy.Error());
+    return false;
+  }
+  bool written = true;
+  const bool read = ReadBlocks(path, [&](std::string_view block) {
+    written = copy.Write(block);
+    return written;
+  });
+  if (read && !written) ComplainAboutFile(path, copy.Error());
+  return read && written;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ int OpenInput(const std::string& path);
 
 // Whether path names a regular file, which can be read more than once.
 bool IsRegularFile(const std::string& path);
+
+// Reads what OpenInput opens block by block into take, until its end or until take gives
+// false; false after a line on standard error when it cannot be read.
+bool ReadBlocks(const std::string& path, const std::function<bool(std::string_view)>& take);
 
 class MemoryFile;
 // Copies what OpenInput opens into copy, to be read more than once; false after a line on

@@ -19,7 +19,7 @@ namespace {
 
 // Whether path names something that is written in place rather than replaced: anything
 // there but a regular file or a folder.
-bool IsStream(const std::string& path) {
+bool NamesStream(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
          !S_ISDIR(status.st_mode);
@@ -44,7 +44,7 @@ Output::Output(std::string requested)
       capacity(2 * kBlock) {
   if (path.empty() || path == kStandardStream) {
     stream = STDOUT_FILENO;
-  } else if (IsStream(path)) {
+  } else if (NamesStream(path)) {
     stream = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     ownsStream = stream >= 0;
     if (stream < 0) error = errno;

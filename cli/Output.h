@@ -22,6 +22,8 @@ class Output {
 
   // The error number of the first failure, or 0.
   int Error() const { return error; }
+  // Whether the bytes go to a stream as they are written, not to a file put in place.
+  bool IsStream() const { return !file; }
   void Write(std::string_view bytes);
   // Writes before, the number in decimal and after, as one piece.
   void WriteNumbered(std::string_view before, std::size_t number, std::string_view after = {});
