@@ -1,5 +1,6 @@
 #include "cli/ImportedRow.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -53,8 +54,10 @@ std::string SetText(char (&field)[N], Column column, std::string_view value,
   }
   // A Ctrl-Z ends the file when the editor reads it, a NUL ends the field; the field rules
   // refuse the other characters a file cannot hold.
-  if (const std::size_t stop = bytes.find_first_of(std::string_view("\0\x1a", 2));
-      stop != std::string::npos) {
+  // A loop, not find_first_of, which looks each byte up with a call of its own.
+  const auto ends = [](char c) { return c == '\0' || c == '\x1a'; };
+  if (const auto at = std::ranges::find_if(bytes, ends); at != bytes.end()) {
+    const std::size_t stop = static_cast<std::size_t>(at - bytes.begin());
     return ColumnFault(column, "character " + CodePointName(static_cast<unsigned char>(bytes[stop])) +
                                    " cannot be kept in a question file");
   }

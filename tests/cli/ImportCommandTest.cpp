@@ -111,6 +111,8 @@ TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
       {std::string(kHeader) + "Genesis,1,A,1:1,Q?,a,b,c,d,N\r\n",
        "in.csv:2: A book of the Bible must be chosen from the pull down list.\n"},
       {std::string(kHeader) + "Gen,1,A,51:1,Q?,a,b,c,d,N\r\n", "in.csv:2: Chapter invalid.\n"},
+      {std::string(kHeader) + "Gen,1,A,1:1,Q\x1a?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"question\": character U+001A cannot be kept in a question file\n"},
       {std::string(kHeader) + "Gen,1,A,Ex 3:2,Q?,a,b,c,d,N\r\n",
        "in.csv:2: column \"reference\": \"Ex 3:2\" names Ex where the book column names Gen\n"},
       {std::string(kHeader) + "1 Sa,1,A,2 Sa 1:1,Q?,a,b,c,d,N\r\n",
