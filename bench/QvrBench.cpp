@@ -1,8 +1,10 @@
-// qvr check, export and quiz of a 1,000,000-question bank beside the editor's own loader on
-// the same file, so the ratios can be read off one run. The commands run as the user runs them.
+// qvr check, export, quiz, stats and import of a 1,000,000-question bank beside the editor's
+// own loader on the same file, so the ratios can be read off one run. The commands run as the
+// user runs them, under GNU time; "peak_MB" is the largest resident size a run reached.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,14 @@ constexpr int kRuns = 15;
 struct BenchFiles {
   const std::string input = RepeatedSampleFile(QVR_SAMPLE_BANK, kQuestionCount);
   const std::string output = (BenchScratchDir() / "sample-bank.csv").string();
+  // The bank exported once, for import to read.
+  const std::string csv = [this] {
+    const std::string path = (BenchScratchDir() / "sample-bank-import.csv").string();
+    const std::string command = std::string(QVR_PROGRAM) + " export " + input + " -o " + path;
+    if (std::system(command.c_str()) != 0) std::abort();
+    return path;
+  }();
+  const std::string imported = (BenchScratchDir() / "sample-bank-imported.qus").string();
 };
 
 const BenchFiles& Files() {
@@ -46,14 +56,28 @@ double LoadOnce() {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The largest resident size of a run, as GNU time reports it: a program started from this
+// process, which holds the loaded bank, would count the bank's pages as its own.
+constexpr char kTimeProgram[] = "/usr/bin/time";
+
+long PeakKilobytes(const std::string& report) {
+  std::ifstream in(report);
+  long kilobytes = 0;
+  in >> kilobytes;
+  return kilobytes;
+}
+
 // Each run of the command follows a load of the same file, so both meet the machine in the
 // same state: "x_loader" is the median over the runs of the command's time over the load's.
 void RunQvr(benchmark::State& state, const std::string& arguments) {
-  const std::string command = std::string(QVR_PROGRAM) + " " + arguments;
+  const std::string report = (BenchScratchDir() / "peak.txt").string();
+  const std::string command = std::string(kTimeProgram) + " -f %M -o " + report + " " +
+                              QVR_PROGRAM + " " + arguments;
   CurrentFilePath() = Files().input;
   LoadOnce();  // the store's blocks made once, as for a file opened after another
   std::vector<double> loads;
   std::vector<double> ratios;
+  long peakKilobytes = 0;
   for (auto _ : state) {
     const double load = LoadOnce();
     const Clock::time_point start = Clock::now();
@@ -61,6 +85,7 @@ void RunQvr(benchmark::State& state, const std::string& arguments) {
     const int status = std::system(command.c_str());
     const double run = std::chrono::duration<double>(Clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError(command.c_str());
+    peakKilobytes = std::max(peakKilobytes, PeakKilobytes(report));
     state.SetIterationTime(run);
     loads.push_back(load);
     ratios.push_back(run / load);
@@ -69,6 +94,7 @@ void RunQvr(benchmark::State& state, const std::string& arguments) {
   TheQuestionList().ClearQuestions();
   state.counters["loader_ms"] = 1e3 * Median(loads);
   state.counters["x_loader"] = Median(ratios);
+  state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024;
 }
 
 void BesideTheLoader(benchmark::internal::Benchmark* b) {
@@ -99,6 +125,15 @@ void QvrQuiz(benchmark::State& state) {
 }
 BENCHMARK(QvrQuiz)->Apply(BesideTheLoader);
 
+void QvrStats(benchmark::State& state) { RunQvr(state, "stats " + Files().input + " >/dev/null"); }
+BENCHMARK(QvrStats)->Apply(BesideTheLoader);
+
+// The bank's own rows, every one through the field rules, into a file written whole.
+void QvrImport(benchmark::State& state) {
+  RunQvr(state, "import " + Files().csv + " -o " + Files().imported + " >/dev/null");
+}
+BENCHMARK(QvrImport)->Apply(BesideTheLoader);
+
 // What a quiz master could reach for instead: Python's csv module reading the same file.
 void PythonCsvRead(benchmark::State& state) {
   const std::string command =
@@ -115,5 +150,6 @@ BENCHMARK(PythonCsvRead)
 
 int main(int argc, char** argv) {
   return RunWithRatios(argc, argv, {{"PythonCsvRead", "QvrCheck"}, {"PythonCsvRead", "QvrExport"},
-                                    {"QvrQuiz", "QvrCheck"}});
+                                    {"QvrQuiz", "QvrCheck"}, {"QvrStats", "QvrCheck"},
+                                    {"QvrImport", "QvrCheck"}});
 }

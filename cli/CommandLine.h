@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +10,11 @@
 
 // Adds commands to the program's command line; each sets status when it runs.
 using CommandAdder = std::function<void(CLI::App& app, ExitStatus& status)>;
+
+// Refuses an empty value of an option that names a file.
+CLI::Validator NamesAFile();
+// Takes only one of the names, said in our words otherwise.
+CLI::Validator OneOf(std::vector<std::string> names);
 
 // Parses qvr's command line with the commands that add adds and runs the one given; gives
 // the exit status, after a line on standard error for bad usage.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/JsonText.h"
 #include "cli/Output.h"
 #include "cli/QuestionColumns.h"
@@ -19,12 +20,13 @@
 
 namespace {
 
-enum class Format { Csv, Json };
+constexpr char kCsvFormat[] = "csv";
+constexpr char kJsonFormat[] = "json";
 
 struct ExportOptions {
   std::string file;
   std::string output;
-  Format format = Format::Csv;
+  std::string format = kCsvFormat;
 };
 
 constexpr std::string_view kRecordEnd = "\r\n";
@@ -176,7 +178,7 @@ bool ExportQuestions(const std::string& file, Output& out) {
 
 ExitStatus RunExport(const ExportOptions& options) {
   Output out(options.output);
-  const bool read = options.format == Format::Csv ? ExportQuestions<CsvRecords>(options.file, out)
+  const bool read = options.format == kCsvFormat ? ExportQuestions<CsvRecords>(options.file, out)
                                                   : ExportQuestions<JsonRecords>(options.file, out);
   if (!read) return ExitStatus::BadUsage;
   if (!out.Commit()) {
@@ -194,10 +196,11 @@ void AddExportCommand(CLI::App& app, ExitStatus& status) {
       "export", "Write the questions of a file as UTF-8, one record a question, with the columns "
                 "book, level, answer, reference, question, answer_a to answer_d and deleted.");
   command->add_option("FILE", options->file, "question file (.qus or .qbk)")->required();
-  command->add_option("-o,--output", options->output,
-                      "file to write, complete or not at all (standard output when not given)");
+  command
+      ->add_option("-o,--output", options->output,
+                   "file to write, complete or not at all (standard output when - or not given)")
+      ->check(NamesAFile());
   command->add_option("--format", options->format, "csv (RFC 4180, the default) or json")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, Format>{{"csv", Format::Csv},
-                                                                        {"json", Format::Json}}));
+      ->check(OneOf({kCsvFormat, kJsonFormat}));
   command->callback([options, &status] { status = RunExport(*options); });
 }

@@ -9,6 +9,8 @@
 #include <QtGlobal>
 
 #include "cli/Complaint.h"
+#include "cli/MemoryFile.h"
+#include "files/ReplacementFile.h"
 #include "printing/PrintJob.h"
 
 namespace {
@@ -27,6 +29,42 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
+// Starts the job on the context, or says why it cannot start.
+ExitStatus PrintOn(PrinterContextPtr context, const std::function<void(PrintDevice& job)>& print) {
+  std::unique_ptr<PrintDevice> job = StartPrintJob(std::move(context));
+  if (!job) {
+    Complain(OneLine(kPrintJobFailedText));
+    return ExitStatus::BadUsage;
+  }
+  print(*job);
+  EndPrintJob(std::move(job));
+  return ExitStatus::Success;
+}
+
+// Qt's PDF writer drops its write errors, so it writes into memory and the replacement file
+// takes the finished document, every write checked: the file at pdf ends up the whole
+// document or stays as it was.
+ExitStatus PrintIntoPdf(const std::string& pdf,
+                        const std::function<void(PrintDevice& job)>& print) {
+  ReplacementFile file(pdf);
+  if (!file.IsOpen()) {
+    ComplainAboutReplacement(pdf, file);
+    return ExitStatus::BadUsage;
+  }
+  const MemoryFile document;
+  if (!document.IsOpen()) {
+    ComplainAboutFile(pdf, document.Error());
+    return ExitStatus::BadUsage;
+  }
+  const ExitStatus printed = PrintOn(MakePdfFileContext(document.Path()), print);
+  if (printed != ExitStatus::Success) return printed;
+  if (!(file.TakeContentsOf(document.Path()) && file.Replace())) {
+    ComplainAboutReplacement(pdf, file);
+    return ExitStatus::BadUsage;
+  }
+  return ExitStatus::Success;
+}
+
 }  // namespace
 
 ExitStatus RunHeadlessPrintJob(const std::string& pdf, const std::string& printer,
@@ -39,18 +77,11 @@ ExitStatus RunHeadlessPrintJob(const std::string& pdf, const std::string& printe
   char* argv[] = {name, nullptr};
   QGuiApplication application(argc, argv);
 
-  PrinterContextPtr context =
-      pdf.empty() ? MakeNamedPrinterContext(printer) : MakePdfFileContext(pdf);
+  if (!pdf.empty()) return PrintIntoPdf(pdf, print);
+  PrinterContextPtr context = MakeNamedPrinterContext(printer);
   if (!context) {
     Complain("no printer named " + printer);
     return ExitStatus::BadUsage;
   }
-  std::unique_ptr<PrintDevice> job = StartPrintJob(std::move(context));
-  if (!job) {
-    Complain(OneLine(kPrintJobFailedText));
-    return ExitStatus::BadUsage;
-  }
-  print(*job);
-  EndPrintJob(std::move(job));
-  return ExitStatus::Success;
+  return PrintOn(std::move(context), print);
 }

@@ -1,6 +1,8 @@
 #include "cli/ImportCommand.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,34 +11,25 @@
 
 #include <unistd.h>
 
+#include "cli/CommandLine.h"
 #include "cli/Complaint.h"
 #include "cli/CsvRows.h"
+#include "cli/EncodingScan.h"
 #include "cli/ImportedRow.h"
+#include "cli/InputFile.h"
+#include "cli/MemoryFile.h"
 #include "cli/Output.h"
 #include "cli/SaveCheck.h"
 #include "cli/Windows1252Utf8.h"
-#include "questions/QuestionFileComposer.h"
-#include "questions/QuestionList.h"
-#include "questions/RegularFile.h"
+#include "questions/QuestionLineWriter.h"
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct ImportOptions {
   std::string input;
   std::string output;
   bool skipBad = false;
 };
-
-// The whole of a file; the error number when it cannot be read.
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int file = OpenRegularFile(path);
-  if (file < 0) return errno;
-  int error = ReadToEnd(file, bytes);
-  if (close(file) != 0 && error == 0) error = errno;
-  return error;
-}
 
 // Where each column stands in the rows, by the names of the header row.
 class ColumnPlaces {
@@ -75,85 +68,162 @@ class ColumnPlaces {
   std::size_t count = 0;
 };
 
-// The rows taken so far and the questions they make.
+// The rows taken so far.
 struct ImportResult {
-  QuestionList questions;  // written as the editor's save writes them
   std::size_t rows = 0;
+  std::size_t written = 0;
   std::size_t deleted = 0;
   std::size_t faulty = 0;
   bool headerRead = false;
 };
 
+// Where the questions of the rows go as they are read: into the output file's replacement,
+// which takes its name only once every row is good; or, for a stream, into memory until
+// then, so that nothing reaches the stream while a row may be faulty.
+class QuestionWriter {
+ public:
+  explicit QuestionWriter(Output& out) : out(out) {}
+
+  void Put(const QuestionFields& question) {
+    if (!out.IsStream()) {
+      out.Wrote(WriteLine(question, out.Room(kQuestionLineRoom + 1)));
+      return;
+    }
+    const std::size_t size = pending.size();
+    pending.resize(size + kQuestionLineRoom + 1);
+    pending.resize(static_cast<std::size_t>(WriteLine(question, pending.data() + size) - pending.data()));
+    if (pending.size() >= kHeldBlock) Hold();
+  }
+
+  // Hands what is held to the stream; false after a line on standard error.
+  bool Release() {
+    if (!out.IsStream()) return true;
+    Hold();
+    if (!held.IsOpen() || held.Error() != 0) {
+      ComplainAboutFile("memory", held.Error());
+      return false;
+    }
+    return ReadBlocks(held.Path(), [this](std::string_view block) {
+      out.Write(block);
+      return out.Error() == 0;
+    });
+  }
+
+ private:
+  static constexpr std::size_t kHeldBlock = 256 * 1024;
+
+  // The line with CR LF, as the editor's save writes it.
+  static char* WriteLine(const QuestionFields& question, char* at) {
+    char* end = WriteQuestionLine(question, at);
+    end[-1] = '\r';
+    *end = '\n';
+    return end + 1;
+  }
+
+  void Hold() {
+    held.Write(pending);
+    pending.clear();
+  }
+
+  Output& out;
+  MemoryFile held;
+  std::string pending;
+};
+
 ExitStatus RunImport(const ImportOptions& options) {
-  std::string text;
-  if (const int error = ReadWholeFile(options.input, text); error != 0) {
-    ComplainAboutFile(options.input, error);
+  // The question file itself may be what goes to standard output.
+  std::ostream& report = options.output == kStandardStream ? std::cerr : std::cout;
+  // The encoding is known only once every byte is looked at, before the rows are read: a
+  // stream is kept in memory to be read twice.
+  MemoryFile stream;
+  std::string input = options.input;
+  if (!IsRegularFile(input)) {
+    if (!CopyInput(input, stream)) return ExitStatus::BadUsage;
+    input = stream.Path();
+  }
+  // A spreadsheet's "ANSI" save holds no UTF-8 character of two or more bytes at all; a file
+  // that mixes them with other bytes is neither encoding, and no reading of it is safe.
+  EncodingScan scan;
+  if (!ReadBlocks(input, [&scan](std::string_view block) {
+        scan.Feed(block);
+        return true;
+      })) {
     return ExitStatus::BadUsage;
   }
-  std::string_view csv = text;
-  const bool byteOrderMark = csv.starts_with(kByteOrderMark);
-  if (byteOrderMark) csv.remove_prefix(kByteOrderMark.size());
-  const TextEncoding encoding =
-      byteOrderMark || IsUtf8(csv) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+  if (!scan.Finish()) {
+    report << options.input << ':' << scan.FaultLine() << ": " << scan.Fault() << '\n'
+           << options.input << ": nothing written\n";
+    return ExitStatus::FaultsFound;
+  }
+  const TextEncoding encoding = scan.Encoding();
 
   UseBuiltInReferenceTable();
   SaveCheck save(Validation::On);
   ColumnPlaces columns;
   ImportResult result;
-  const auto fault = [&](std::size_t row, std::string_view message) {
+  Output out(options.output);
+  QuestionWriter writer(out);
+  const auto fault = [&](std::size_t line, std::string_view message) {
     ++result.faulty;
-    std::cout << options.input << ':' << row << ": " << message << '\n';
+    report << options.input << ':' << line << ": " << message << '\n';
   };
   QuestionRow row;
   QuestionFields record;
   QuestionFields saved;
-  std::size_t stoppedAt = 0;
-  const std::string stopped = ReadCsvRows(csv, [&](const std::vector<std::string>& values, std::size_t number) {
-    if (number == 1) {
+  bool headerSeen = false;
+  CsvRows csv([&](const std::vector<std::string>& values, std::size_t line) {
+    if (!headerSeen) {
+      headerSeen = true;
       const std::string headerFault = columns.Read(values);
       result.headerRead = headerFault.empty();
-      if (!result.headerRead) fault(number, headerFault);
+      if (!result.headerRead) fault(line, headerFault);
       return;
     }
     if (!result.headerRead) return;
     ++result.rows;
     std::string message = columns.Take(values, row);
-    if (message.empty()) message = QuestionOfRow(row, encoding, record);
+    std::string_view chapterVerse;
+    if (message.empty()) message = QuestionOfRow(row, encoding, record, chapterVerse);
     if (message.empty()) {
-      const FieldRule rule = save.Check(record, saved);
+      const FieldRule rule = save.Check(record, chapterVerse, saved);
       if (rule != FieldRule::Accepted) message = FieldRuleMessage(rule);
     }
     if (!message.empty()) {
-      fault(number, message);
+      fault(line, message);
     } else if (saved.deleted == kDeletedMark) {
       ++result.deleted;  // Save leaves a deleted question out of the file
-    } else {
-      result.questions.AppendQuestion(saved);
+    } else if (result.faulty == 0 || options.skipBad) {
+      writer.Put(saved);
+      ++result.written;
     }
-  }, stoppedAt);
-  if (!stopped.empty()) fault(stoppedAt, stopped);
-  if (stoppedAt == 0 && !result.headerRead && result.faulty == 0) fault(1, "no header row");
+  });
+  bool first = true;
+  if (!ReadBlocks(input, [&](std::string_view block) {
+        if (first && scan.ByteOrderMark()) block.remove_prefix(kByteOrderMark.size());
+        first = false;
+        return csv.Feed(block);
+      })) {
+    return ExitStatus::BadUsage;
+  }
+  const std::string stopped = csv.Finish();
+  if (!stopped.empty()) fault(csv.StoppedAt(), stopped);
+  if (!headerSeen && stopped.empty()) fault(1, "no header row");
 
-  std::cout << options.input << ": " << result.rows << (result.rows == 1 ? " row" : " rows");
+  report << options.input << ": " << result.rows << (result.rows == 1 ? " row" : " rows");
   if (result.faulty > 0 && (!options.skipBad || !result.headerRead || !stopped.empty())) {
-    std::cout << ", " << result.faulty << " faulty: nothing written\n";
+    report << ", " << result.faulty << " faulty: nothing written\n";
     return ExitStatus::FaultsFound;
   }
-  Output out(options.output);
-  ComposeQuestionFile(result.questions, [&out](std::string_view block, bool) {
-    out.Write(block);
-    return out.Error() == 0;
-  });
-  const bool committed = out.Commit();
+  const bool committed = writer.Release() && out.Commit();
   if (!out.Placed()) {
-    std::cout << ": nothing written\n";
+    report << ": nothing written\n";
     out.Complain();
     return ExitStatus::BadUsage;
   }
-  std::cout << ", " << result.questions.QuestionCount() << " written to " << options.output;
-  if (result.deleted > 0) std::cout << ", " << result.deleted << " deleted left out";
-  if (result.faulty > 0) std::cout << ", " << result.faulty << " faulty left out";
-  std::cout << '\n';
+  report << ", " << result.written << " written to " << options.output;
+  if (result.deleted > 0) report << ", " << result.deleted << " deleted left out";
+  if (result.faulty > 0) report << ", " << result.faulty << " faulty left out";
+  report << '\n';
   // Written, but its folder not synced.
   if (!committed) {
     out.Complain();
@@ -168,11 +238,16 @@ void AddImportCommand(CLI::App& app, ExitStatus& status) {
   auto options = std::make_shared<ImportOptions>();
   CLI::App* command = app.add_subcommand(
       "import", "Make a question file from CSV rows named by a header row (UTF-8, with or "
-                "without a BOM, or Windows-1252). Every row goes through the field rules; "
+                "without a BOM, or Windows-1252 when it holds no UTF-8 character of two bytes "
+                "or more; a mix is refused). Every row goes through the field rules; "
                 "while any row is faulty nothing is written.");
   command->add_option("IN", options->input, "CSV file with the columns that export writes")
       ->required();
-  command->add_option("-o,--output", options->output, "question file to write")->required();
+  command
+      ->add_option("-o,--output", options->output,
+                   "question file to write (- for standard output)")
+      ->required()
+      ->check(NamesAFile());
   command->add_flag("--skip-bad", options->skipBad, "write the good rows, leaving the faulty out");
   command->callback([options, &status] { status = RunImport(*options); });
 }

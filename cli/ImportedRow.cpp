@@ -1,5 +1,6 @@
 #include "cli/ImportedRow.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -9,7 +10,6 @@
 #include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
 #include "reference/BookList.h"
-#include "reference/ExtractChapterVerse.h"
 
 namespace {
 
@@ -54,8 +54,10 @@ std::string SetText(char (&field)[N], Column column, std::string_view value,
   }
   // A Ctrl-Z ends the file when the editor reads it, a NUL ends the field; the field rules
   // refuse the other characters a file cannot hold.
-  if (const std::size_t stop = bytes.find_first_of(std::string_view("\0\x1a", 2));
-      stop != std::string::npos) {
+  // A loop, not find_first_of, which looks each byte up with a call of its own.
+  const auto ends = [](char c) { return c == '\0' || c == '\x1a'; };
+  if (const auto at = std::ranges::find_if(bytes, ends); at != bytes.end()) {
+    const std::size_t stop = static_cast<std::size_t>(at - bytes.begin());
     return ColumnFault(column, "character " + CodePointName(static_cast<unsigned char>(bytes[stop])) +
                                    " cannot be kept in a question file");
   }
@@ -74,6 +76,33 @@ int BookNumberOf(std::string_view abbreviation) {
   return kNoBook;
 }
 
+// Whether the reference begins with the book's abbreviation and a blank, case ignored.
+bool BeginsWithBook(std::string_view reference, int book) {
+  const std::string_view abbreviation = BookList[book - 1];
+  return reference.size() > abbreviation.size() && reference[abbreviation.size()] == ' ' &&
+         SameLetters(reference.substr(0, abbreviation.size()), abbreviation);
+}
+
+// The reference's text after the book's abbreviation and a blank, or the whole reference
+// when it begins with no abbreviation; a fault text when it begins with another book's.
+std::string SplitReference(int book, std::string_view reference, std::string_view& chapterVerse) {
+  chapterVerse = reference;
+  if (book == kNoBook) return {};
+  if (BeginsWithBook(reference, book)) {
+    chapterVerse = reference.substr(BookList[book - 1].size() + 1);
+    return {};
+  }
+  for (int named = 1; named <= static_cast<int>(BookList.size()); ++named) {
+    if (BeginsWithBook(reference, named)) {
+      return ColumnFault(Column::Reference, "\"" + std::string(reference) + "\" names " +
+                                                std::string(BookList[named - 1]) +
+                                                " where the book column names " +
+                                                std::string(BookList[book - 1]));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<std::size_t> ColumnNamed(std::string_view name) {
@@ -83,7 +112,8 @@ std::optional<std::size_t> ColumnNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, QuestionFields& record) {
+std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, QuestionFields& record,
+                          std::string_view& chapterVerse) {
   const auto value = [&row](Column column) -> std::string_view { return row[ColumnIndex(column)]; };
   record = QuestionFields{};
 
@@ -93,8 +123,8 @@ std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, Questio
   SetField(record.answer, AnswerLetter(value(Column::Answer)));
 
   std::string fault = SetText(record.reference, Column::Reference, value(Column::Reference), encoding);
-  if (fault.empty() &&
-      ExtractChapterVerse(FieldText(record.reference)).size() > kSavedChapterVerseLength) {
+  if (fault.empty()) fault = SplitReference(book, FieldText(record.reference), chapterVerse);
+  if (fault.empty() && chapterVerse.size() > kSavedChapterVerseLength) {
     fault = ColumnFault(Column::Reference, "chapter and verse longer than " +
                                                std::to_string(kSavedChapterVerseLength) +
                                                " characters");

@@ -3,24 +3,60 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cli/Complaint.h"
+#include "cli/InputFile.h"
 #include "files/ReplacementFile.h"
+
+namespace {
+
+// Whether path names something that is written in place rather than replaced: anything
+// there but a regular file or a folder.
+bool NamesStream(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+         !S_ISDIR(status.st_mode);
+}
+
+// Writes every byte: 0, or the error number.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+}  // namespace
 
 Output::Output(std::string requested)
     : path(std::move(requested)),
       buffer(std::make_unique_for_overwrite<char[]>(2 * kBlock)),
       capacity(2 * kBlock) {
-  if (path.empty()) return;
-  file = std::make_unique<ReplacementFile>(path);
-  if (!file->IsOpen()) error = file->Error();
+  if (path.empty() || path == kStandardStream) {
+    stream = STDOUT_FILENO;
+  } else if (NamesStream(path)) {
+    stream = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ownsStream = stream >= 0;
+    if (stream < 0) error = errno;
+  } else {
+    file = std::make_unique<ReplacementFile>(path);
+    if (!file->IsOpen()) error = file->Error();
+  }
 }
 
-Output::~Output() = default;
+Output::~Output() {
+  if (ownsStream) ::close(stream);
+}
 
 void Output::Write(std::string_view bytes) {
   char* const room = Room(bytes.size());
@@ -51,9 +87,8 @@ bool Output::Flush() {
   if (error != 0) return false;
   if (file) {
     if (!file->Write(bytes)) error = file->Error();
-  } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-             std::fflush(stdout) != 0) {
-    error = errno;
+  } else {
+    error = WriteAll(stream, bytes);
   }
   return error == 0;
 }
@@ -61,15 +96,17 @@ bool Output::Flush() {
 bool Output::Commit() {
   if (!Flush()) return false;
   if (file && !(file->Finish() && file->Replace())) error = file->Error();
+  if (ownsStream && ::close(stream) != 0) error = errno;
+  ownsStream = false;
   return error == 0;
 }
 
-bool Output::Placed() const { return file && file->Placed(); }
+bool Output::Placed() const { return file ? file->Placed() : error == 0; }
 
 void Output::Complain() const {
   if (file) {
     ComplainAboutReplacement(path, *file);
   } else {
-    ComplainAboutFile("standard output", error);
+    ComplainAboutFile(stream == STDOUT_FILENO ? "standard output" : path, error);
   }
 }

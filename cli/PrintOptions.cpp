@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "cli/CommandLine.h"
+
 void AddPrintOptions(CLI::App& app, std::function<void(const PrintOptions&)> run) {
   auto options = std::make_shared<PrintOptions>();
   CLI::App* command = app.add_subcommand(
@@ -12,10 +14,13 @@ void AddPrintOptions(CLI::App& app, std::function<void(const PrintOptions&)> run
                       "1 question and answers with the key, 2 question only, 3 test format")
       ->required()
       ->check(CLI::IsMember({1, 2, 3}));
-  command->add_option("--from", options->from, "first position to print (default 0)");
+  command->add_option("--from", options->from, "first position to print (default 0)")
+      ->check(CLI::NonNegativeNumber);
   command->add_option("--to", options->to,
-                      "last position to print; 0 or none for the end of the list");
-  CLI::Option* pdf = command->add_option("--pdf", options->pdf, "PDF file to print into");
+                      "last position to print; 0 or none for the end of the list")
+      ->check(CLI::NonNegativeNumber);
+  CLI::Option* pdf =
+      command->add_option("--pdf", options->pdf, "PDF file to print into")->check(NamesAFile());
   CLI::Option* printer = command->add_option("--printer", options->printer, "printer to print on");
   pdf->excludes(printer);
   command->callback([options, pdf, printer, run] {

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "quizsets/QuizRandom.h"
 
 namespace {
@@ -98,10 +99,12 @@ void AddQuizArguments(CLI::App& app, QuizRun run) {
   CLI::Option* json = command->add_flag("--json", kJsonHelp);
   CLI::Option* pdf = command->add_option(
       "--pdf", arguments->pdf,
-      "print the sets into a PDF file, each from a page of its own with its key");
+      "print the sets into a PDF file, each from a page of its own with its key")
+      ->check(NamesAFile());
   CLI::Option* qus = command->add_option(
       "--qus", arguments->qusPrefix,
-      "write each set, questions then alternates, as the question file PREFIX-setNN.qus");
+      "write each set, questions then alternates, as the question file PREFIX-setNN.qus")
+      ->check(NamesAFile());
   json->excludes(pdf, qus);
   pdf->excludes(qus);
   command->callback([arguments, json, pdf, qus, run] {

@@ -15,6 +15,13 @@ FieldRule SaveCheck::Check(const QuestionFields& record, QuestionFields& saved) 
   return CheckQuestionFields(input, saved);
 }
 
+FieldRule SaveCheck::Check(const QuestionFields& record, std::string_view chapterVerse,
+                           QuestionFields& saved) {
+  Show(record, Fields::Measured);
+  input.chapterVerse = chapterVerse;
+  return CheckQuestionFields(input, saved);
+}
+
 FieldRule SaveCheck::Check(const QuestionFields& record) {
   Show(record, Fields::Whole);
   return CheckQuestionFields(input);

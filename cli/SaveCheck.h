@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "editing/FieldRule.h"
 #include "editing/QuestionFieldRules.h"
 #include "questions/QuestionFields.h"
@@ -15,6 +17,10 @@ class SaveCheck {
 
   // The rule Save gives; saved then holds the question as Save would store it.
   FieldRule Check(const QuestionFields& record, QuestionFields& saved);
+  // The same with chapterVerse shown as the chapter and verse, in place of what the dialog
+  // takes out of the reference.
+  FieldRule Check(const QuestionFields& record, std::string_view chapterVerse,
+                  QuestionFields& saved);
   // The rule alone, nothing copied.
   FieldRule Check(const QuestionFields& record);
 

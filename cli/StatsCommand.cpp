@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/InputFile.h"
+#include "cli/MemoryFile.h"
 #include "cli/QuestionFileInput.h"
 #include "cli/QuestionTally.h"
 
@@ -90,11 +92,22 @@ void PrintJson(const QuestionTally& tally) {
 }
 
 ExitStatus RunStats(const StatsOptions& options) {
+  // The duplicates' texts are found in a second reading: a stream is kept for it in memory.
+  MemoryFile stream;
+  std::string path = options.file;
+  if (!IsRegularFile(path)) {
+    if (!CopyInput(path, stream)) return ExitStatus::BadUsage;
+    path = stream.Path();
+  }
   QuestionTally tally;
-  const bool read = VisitQuestionFile(options.file, [&tally](const QuestionFields& question,
-                                                             std::size_t line) {
+  bool read = VisitQuestionFile(path, [&tally](const QuestionFields& question, std::size_t line) {
     tally.Add(question, line);
   });
+  if (read && tally.GroupDuplicates()) {
+    read = VisitQuestionFile(path, [&tally](const QuestionFields& question, std::size_t line) {
+      tally.Name(question, line);
+    });
+  }
   if (!read) return ExitStatus::BadUsage;
   options.json ? PrintJson(tally) : PrintText(tally);
   return ExitStatus::Success;

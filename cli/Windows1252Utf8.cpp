@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 
@@ -140,10 +141,48 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
+namespace {
+
+// Where the first byte from 0x80 stands, or the end: ASCII needs no decoding.
+std::size_t AsciiLength(std::string_view bytes) {
+  std::size_t at = 0;
+  std::uint64_t word;
+  while (at + sizeof word <= bytes.size()) {
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    if ((word & 0x8080808080808080u) != 0) break;
+    at += sizeof word;
+  }
+  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+  return at;
+}
+
+}  // namespace
+
+Utf8Reading ReadAsUtf8(std::string_view bytes) {
+  Utf8Reading reading;
+  for (std::size_t at = AsciiLength(bytes); at < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+      at += AsciiLength(bytes.substr(at));
+      continue;
+    }
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(bytes.substr(at), c);
+    if (length == 0 && reading.firstBad == std::string_view::npos) reading.firstBad = at;
+    reading.multiByte = reading.multiByte || length > 1;
+    if (reading.multiByte && reading.firstBad != std::string_view::npos) break;
+    at += std::max<std::size_t>(length, 1);
+  }
+  return reading;
+}
+
 Windows1252Conversion ToWindows1252(std::string_view utf8) {
   Windows1252Conversion result;
-  result.bytes.reserve(utf8.size());
-  std::size_t position = 0;
+  const std::size_t ascii = AsciiLength(utf8);
+  result.bytes.assign(utf8.substr(0, ascii));
+  utf8.remove_prefix(ascii);
+  if (utf8.empty()) return result;
+  result.bytes.reserve(ascii + utf8.size());
+  std::size_t position = ascii;
   while (!utf8.empty()) {
     char32_t c = 0;
     const std::size_t length = DecodeUtf8(utf8, c);

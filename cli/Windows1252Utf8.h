@@ -103,6 +103,14 @@ void AppendUtf8(std::string_view windows1252, std::string& out);
 // Whether the bytes are well-formed UTF-8.
 bool IsUtf8(std::string_view bytes);
 
+// How bytes read as UTF-8: where the first byte that begins no well-formed character stands
+// (npos when every one does), and whether any character of two or more bytes is well-formed.
+struct Utf8Reading {
+  std::size_t firstBad = std::string_view::npos;
+  bool multiByte = false;
+};
+Utf8Reading ReadAsUtf8(std::string_view bytes);
+
 // A UTF-8 text in Windows-1252, or the first character that has no Windows-1252 form.
 struct Windows1252Conversion {
   std::string bytes;

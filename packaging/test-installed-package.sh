@@ -45,6 +45,8 @@ done
 /usr/bin/qvr print examples/genesis-to-revelation.qus --style 1 --pdf "$work/quiz.pdf" ||
   fail "the installed qvr prints nothing"
 [ "$(head -c 4 "$work/quiz.pdf")" = %PDF ] || fail "the installed qvr printed no PDF"
+bash -c 'source /usr/share/bash-completion/completions/qvr && complete -p qvr' >/dev/null ||
+  fail "the package installs no bash completion for qvr"
 
 # A user of their own, so that nothing of this machine's user answers for the system.
 export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config

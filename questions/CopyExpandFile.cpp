@@ -11,11 +11,9 @@
 #include "files/ReplacementFile.h"
 #include "questions/RegularFile.h"
 #include "questions/SzddExpansion.h"
-#include "windowing/MessageBox.h"
 
 namespace {
 
-constexpr std::string_view kSzddMagic("SZDD\x88\xF0\x27\x33", 8);
 // Magic, method byte, the file name's missing character, little-endian expanded length.
 constexpr std::size_t kSzddHeaderSize = 14;
 constexpr unsigned char kSzddMethodLz = 'A';
@@ -93,6 +91,8 @@ std::int32_t CopyInto(std::string_view source, const SourceKind& kind, const Byt
   return failure != 0 ? failure : static_cast<std::int32_t>(kind.length);
 }
 
+}  // namespace
+
 std::string CopyErrorText(std::int32_t code) {
   switch (code) {
     case kCopySourceInvalid: return "Source filename invalid.";
@@ -106,8 +106,6 @@ std::string CopyErrorText(std::int32_t code) {
     default: return "Unknown LZCOPY error.";
   }
 }
-
-}  // namespace
 
 std::int32_t CopyExpandBytes(std::string_view source, const ByteSink& put) {
   SourceKind kind;
@@ -129,8 +127,4 @@ std::int32_t CopyExpandFile(const std::string& source, const std::string& destin
   if (!file.Finish()) return kCopyNoSpace;
   if (!file.Replace()) return CreateFailure(file.Error());
   return size;
-}
-
-void ShowCopyError(std::int32_t code, TWindow* owner) {
-  ShowMessageBox(owner, " " + CopyErrorText(code), "LzCopy Error", MB_OK | MB_ICONQUESTION);
 }

@@ -29,5 +29,8 @@ std::int32_t CopyExpandFile(const std::string& source, const std::string& destin
 // fails gives kCopyNoSpace).
 std::int32_t CopyExpandBytes(std::string_view source, const ByteSink& put);
 
+// The text that says a negative result of CopyExpandFile.
+std::string CopyErrorText(std::int32_t code);
+
 // The message for a negative result of CopyExpandFile, owned by owner.
 void ShowCopyError(std::int32_t code, TWindow* owner);

@@ -5,6 +5,9 @@
 
 #include "questions/ByteSink.h"
 
+// How a file compressed in the SZDD format begins.
+inline constexpr std::string_view kSzddMagic("SZDD\x88\xF0\x27\x33", 8);
+
 // How an expansion ended.
 enum class SzddExpansionResult {
   Complete,   // the stream gave exactly the length asked for, all of it taken by put

@@ -56,7 +56,7 @@ TEST(CheckCommand, ExitStatusTellsSuccessFaultsAndBadUsage) {
       {"check bank.qus >/dev/full", 2, "qvr: standard output: No space left on device\n"},
       {"check", 2, "qvr: FILE is required (qvr --help tells more)\n"},
       {"check --frobnicate good.qus", 2,
-       "qvr: The following argument was not expected: --frobnicate (qvr --help tells more)\n"},
+       "qvr: unknown option \"--frobnicate\" (qvr --help tells more)\n"},
   };
   for (const auto& c : cases) {
     const QvrRun run = RunQvr(c.arguments);

@@ -66,6 +66,32 @@ TEST(ImportCommand, ReadsUtf8WithOrWithoutBomAndWindows1252) {
   }
 }
 
+// UTF-8 with stray Windows-1252 bytes, or after a byte order mark, is neither encoding: the
+// first stray byte is named by its line and character, and nothing is written.
+TEST(ImportCommand, RefusesUtf8MixedWithOtherBytes) {
+  TempDir dir;
+  const std::string header =
+      "book,level,answer,reference,question,answer_a,answer_b,answer_c,answer_d\r\n";
+  const struct {
+    std::string bytes;
+    const char* fault;
+  } cases[] = {
+      {header + "Matt,4,D,5:3,Caf\xC3\xA9?,a,b,c,d\r\nMatt,4,D,5:4,\xE9t\xE9?,a,b,c,d\r\n",
+       "in.csv:3: byte 0xE9 at character 14 of the line is not UTF-8, as the rest of the file is\n"},
+      {header + "Matt,4,D,5:3,\"\xE2\x82\xAC\nCaf\xE9?\",a,b,c,d\r\n",
+       "in.csv:3: byte 0xE9 at character 4 of the line is not UTF-8, as the rest of the file is\n"},
+      {"\xEF\xBB\xBF" + header + "Matt,4,D,5:3,Caf\xE9?,a,b,c,d\r\n",
+       "in.csv:2: byte 0xE9 at character 17 of the line is not UTF-8, as the rest of the file is\n"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("in.csv", c.bytes);
+    const QvrRun run = RunQvr("import --skip-bad in.csv -o out.qus");
+    EXPECT_EQ(run.status, 1) << c.fault;
+    EXPECT_EQ(run.out, std::string(c.fault) + "in.csv: nothing written\n");
+    EXPECT_FALSE(Exists(dir, "out.qus")) << c.fault;
+  }
+}
+
 TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
   TempDir dir;
   const struct {
@@ -85,6 +111,13 @@ TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
       {std::string(kHeader) + "Genesis,1,A,1:1,Q?,a,b,c,d,N\r\n",
        "in.csv:2: A book of the Bible must be chosen from the pull down list.\n"},
       {std::string(kHeader) + "Gen,1,A,51:1,Q?,a,b,c,d,N\r\n", "in.csv:2: Chapter invalid.\n"},
+      {std::string(kHeader) + "Gen,1,A,1:1,Q\x1a?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"question\": character U+001A cannot be kept in a question file\n"},
+      {std::string(kHeader) + "Gen,1,A,Ex 3:2,Q?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"reference\": \"Ex 3:2\" names Ex where the book column names Gen\n"},
+      {std::string(kHeader) + "1 Sa,1,A,2 Sa 1:1,Q?,a,b,c,d,N\r\n",
+       "in.csv:2: column \"reference\": \"2 Sa 1:1\" names 2 Sa where the book column names "
+       "1 Sa\n"},
       {"book,level,answer,question\r\n", "in.csv:1: no column \"reference\"\n"},
       {"book,level,answr\r\n", "in.csv:1: unknown column \"answr\"\n"},
       {std::string(kHeader) + "Gen,1,A,1:1,\"Q?,a,b,c,d,N\r\n",
@@ -97,6 +130,40 @@ TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), c.fault);
     EXPECT_FALSE(Exists(dir, "out.qus")) << c.fault;
   }
+}
+
+// A reference whose text after the book's abbreviation passes the rules is kept as it stands,
+// so export then import gives the same bytes.
+TEST(ImportCommand, KeepsAReferenceAsItStands) {
+  TempDir dir;
+  const std::string bank =
+      "\"C67\",\"4\",\"D\",\"Ctsm Q12\",\"What is man?\",\"a\",\"b\",\"c\",\"d\"\r\n"
+      "\"C9\",\"2\",\"D\",\"1 Sa 3:10\",\"Who said, Speak?\",\"Eli\",\"David\",\"Saul\",\"Samuel\"\r\n"
+      "\"C1\",\"1\",\"A\",\"Gen 1:1a\",\"Who?\",\"a\",\"b\",\"c\",\"d\"\r\n";
+  dir.Write("bank.qus", bank);
+  ASSERT_EQ(RunQvr("check bank.qus").status, 0);
+  ASSERT_EQ(RunQvr("export bank.qus -o bank.csv").status, 0);
+  const QvrRun imported = RunQvr("import bank.csv -o again.qus");
+  ASSERT_EQ(imported.status, 0) << imported.out;
+  EXPECT_EQ(dir.Read("again.qus"), bank);
+}
+
+// A fault names the line of the file its row starts on, past values with line breaks and
+// blank lines, so an editor's jump to it lands on the row.
+TEST(ImportCommand, AFaultNamesTheLineItsRowStartsOn) {
+  TempDir dir;
+  dir.Write("in.csv", std::string("\r\n") + kHeader +
+                          "Gen,1,A,1:1,\"Two\r\nlines?\",a,b,c,d,N\r\n"
+                          "\r\n"
+                          "Ex,2,B,Ex 3:2,\"Out of \"\"what\"\"?\",a,b,c,d,N\r\n"
+                          "Gen,1,A,1:1,\"Unended?,a,b,c,d,N\r\nmore\r\n");
+  const QvrRun run = RunQvr("import in.csv -o out.qus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "in.csv:3: Text fields cannot contain \\, \", or carriage returns.\n"
+            "in.csv:6: Text fields cannot contain \\, \", or carriage returns.\n"
+            "in.csv:7: error parsing data while strict checking enabled\n"
+            "in.csv: 2 rows, 3 faulty: nothing written\n");
 }
 
 TEST(ImportCommand, ExportThenImportGivesTheSameBytes) {

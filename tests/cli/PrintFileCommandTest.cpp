@@ -50,4 +50,44 @@ TEST(PrintFileCommand, RefusesRangesAsThePrintCommandDoes) {
   }
 }
 
+// A PDF file that cannot be written is named with the reason, before anything is printed.
+TEST(PrintFileCommand, SaysWhyThePdfCannotBeWritten) {
+  TempDir dir;
+  dir.Write("bank.qus", kBank);
+  std::filesystem::create_directory(dir.Path() / "folder.pdf");
+  const struct {
+    const char* pdf;
+    const char* err;
+  } cases[] = {
+      {"missing/out.pdf", "qvr: missing/out.pdf: No such file or directory\n"},
+      {"folder.pdf", "qvr: folder.pdf: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const QvrRun run = RunQvr(std::string("print bank.qus --style 2 --pdf ") + c.pdf);
+    EXPECT_EQ(run.status, 2) << c.pdf;
+    EXPECT_EQ(run.err, c.err) << c.pdf;
+  }
+}
+
+// Positions run over the whole bank: the last questions of 100,000 print, to a missing or 0
+// end as to the last position named.
+TEST(PrintFileCommand, ARangePrintsToTheEndOfALargeBank) {
+  TempDir dir;
+  std::string bank;
+  for (int n = 0; n < 100000; ++n) {
+    bank += "\"C1\",\"1\",\"A\",\"Gen 1:1\",\"Q" + std::to_string(n) + "?\",\"a\",\"b\",\"c\",\"d\"\r\n";
+  }
+  dir.Write("bank.qus", bank);
+  for (const char* range : {"--from 99997", "--from 99997 --to 0", "--from 99997 --to 99999"}) {
+    const QvrRun run = RunQvr(std::string("print bank.qus --style 2 --pdf out.pdf ") + range);
+    ASSERT_EQ(run.status, 0) << range << ": " << run.err;
+    const auto pages = PdfPages(dir.Path() / "out.pdf");
+    ASSERT_TRUE(pages) << range;
+    ASSERT_EQ(pages->size(), 1u) << range;
+    EXPECT_EQ(Squeeze((*pages)[0]), "1 Q99997? 2 Q99998? 3 Q99999?") << range;
+  }
+  const QvrRun negative = RunQvr("print bank.qus --style 2 --pdf out.pdf --from -1");
+  EXPECT_EQ(negative.status, 2);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // qvr's commands run inside the test, so that faults can be put into their file calls.
 #include <cerrno>
 #include <filesystem>
-#include <iostream>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "questions/FileBlocks.h"
+#include "tests/cli/InProcessRun.h"
 #include "tests/support/CutFile.h"
 #include "tests/support/InjectedFault.h"
 #include "tests/support/TempDir.h"
@@ -28,29 +28,13 @@ constexpr char kRows[] =
     "book,level,answer,reference,question,answer_a,answer_b,answer_c,answer_d\r\n"
     "Gen,2,B,1:1,Who?,a,b,c,d\r\n";
 
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunInProcess(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "qvr");
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  CommandRun run;
-  run.status = RunCommandLine(static_cast<int>(argv.size()), argv.data(),
-                              [](CLI::App& app, ExitStatus& status) {
-                                AddExportCommand(app, status);
-                                AddImportCommand(app, status);
-                              });
-  std::cout.flush();
-  std::cerr.flush();
-  run.out = testing::internal::GetCapturedStdout();
-  run.err = testing::internal::GetCapturedStderr();
-  return run;
+CommandRun RunFileCommand(std::vector<std::string> arguments) {
+  return RunInProcess(
+      [](CLI::App& app, ExitStatus& status) {
+        AddExportCommand(app, status);
+        AddImportCommand(app, status);
+      },
+      std::move(arguments));
 }
 
 // What keeps a command from replacing its output, each the way the user meets it.
@@ -91,7 +75,7 @@ TEST(ReplacedOutput, WhatStoppedTheReplacementIsSaid) {
           reason = "another program is writing this file";
           break;
       }
-      const CommandRun run = RunInProcess({command.name, command.input, "-o", command.output});
+      const CommandRun run = RunFileCommand({command.name, command.input, "-o", command.output});
       fault.reset();
       if (lock >= 0) close(lock);
 
@@ -112,7 +96,7 @@ TEST(ReplacedOutput, AFileCutWhileReadIsAReadError) {
   dir.Write("bank.qus", bytes);
   const InjectedFault cut(FileCall::Read, 3,
                           [&dir] { CutFile(dir.File("bank.qus"), FileBlocks::kBlockLength); });
-  const CommandRun run = RunInProcess({"export", "bank.qus", "-o", "out.csv"});
+  const CommandRun run = RunFileCommand({"export", "bank.qus", "-o", "out.csv"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
             "qvr: bank.qus: the file was cut short by another program while it was read\n");

@@ -1,0 +1,60 @@
+#include "cli/InputFile.h"
+
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "cli/Complaint.h"
+#include "cli/MemoryFile.h"
+
+int OpenInput(const std::string& path) {
+  if (path == kStandardStream) return ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return -1;
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || S_ISDIR(status.st_mode)) {
+    const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+    ::close(file);
+    errno = error;
+    return -1;
+  }
+  return file;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return path != kStandardStream && ::stat(path.c_str(), &status) == 0 &&
+         S_ISREG(status.st_mode);
+}
+
+bool ReadBlocks(const std::string& path, const std::function<bool(std::string_view)>& take) {
+  const int file = OpenInput(path);
+  int error = file < 0 ? errno : 0;
+  std::vector<char> block(1024 * 1024);
+  while (error == 0) {
+    const ssize_t got = ::read(file, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0 || !take(std::string_view(block.data(), static_cast<std::size_t>(got)))) break;
+  }
+  if (file >= 0) ::close(file);
+  if (error != 0) ComplainAboutFile(path, error);
+  return error == 0;
+}
+
+bool CopyInput(const std::string& path, MemoryFile& copy) {
+  if (!copy.IsOpen()) {
+    ComplainAboutFile(path, copy.Error());
+    return false;
+  }
+  bool written = true;
+  const bool read = ReadBlocks(path, [&](std::string_view block) {
+    written = copy.Write(block);
+    return written;
+  });
+  if (read && !written) ComplainAboutFile(path, copy.Error());
+  return read && written;
+}
