@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <numeric>
-#include <tuple>
 #include <utility>
 
 #include "editing/QuestionButtons.h"
@@ -31,12 +29,7 @@ using Pools = std::array<Pool, kPoolCount>;
 using PoolCounts = std::array<std::size_t, kPoolCount>;
 
 bool InMaterial(const QuizMaterial& material, const QuestionVerses& verses) {
-  if (material.wholeBank) return true;
-  if (!verses.known) return false;
-  const int chapter = FirstChapter(verses);
-  const int toChapter = material.to.chapter == 0 ? INT_MAX : material.to.chapter;
-  return std::tie(material.from.book, material.from.chapter) <= std::tie(verses.book, chapter) &&
-         std::tie(verses.book, chapter) <= std::tie(material.to.book, toChapter);
+  return verses.known && InMaterialChapters(material, verses.book, FirstChapter(verses));
 }
 
 Pools PoolsOf(const QuestionList& list, const QuizMaterial& material) {

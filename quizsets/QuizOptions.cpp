@@ -1,7 +1,8 @@
 #include "quizsets/QuizOptions.h"
 
+#include <climits>
 #include <numeric>
-#include <tuple>
+#include <utility>
 
 #include "editing/QuestionButtons.h"
 #include "reference/BookList.h"
@@ -48,11 +49,19 @@ std::string Limits(std::string_view what, int low, int high) {
          std::to_string(high) + ".";
 }
 
+// The last chapter the material reaches in its last book: any, when the whole book is meant.
+int LastChapter(const ChapterMark& to) { return to.chapter == 0 ? INT_MAX : to.chapter; }
+
 bool IsValidMark(const ChapterMark& mark) {
   return IsBibleBook(mark.book) && mark.chapter >= 0 && mark.chapter <= kMaxChapter;
 }
 
 }  // namespace
+
+bool InMaterialChapters(const QuizMaterial& material, int book, int chapter) {
+  return std::pair(material.from.book, material.from.chapter) <= std::pair(book, chapter) &&
+         std::pair(book, chapter) <= std::pair(material.to.book, LastChapter(material.to));
+}
 
 std::string QuizOptionsFault(const QuizOptions& options) {
   if (options.sets < 1 || options.sets > kMaxQuizSets) {
@@ -80,9 +89,7 @@ std::string QuizOptionsFault(const QuizOptions& options) {
     if (!IsValidMark(material.from) || !IsValidMark(material.to)) {
       return "The material must run from a book and chapter of the Bible to another.";
     }
-    const int toChapter = material.to.chapter == 0 ? kMaxChapter : material.to.chapter;
-    if (std::tie(material.to.book, toChapter) <
-        std::tie(material.from.book, material.from.chapter)) {
+    if (!InMaterialChapters(material, material.from.book, material.from.chapter)) {
       return "The material ends at " + MarkText(material.to) + ", before it begins at " +
              MarkText(material.from) + ".";
     }

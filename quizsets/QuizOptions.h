@@ -41,6 +41,10 @@ struct QuizOptions {
   std::uint64_t seed = 0;
 };
 
+// Whether chapter `chapter` of book `book` lies between the ends of the material's chapters;
+// the whole bank is not looked at.
+bool InMaterialChapters(const QuizMaterial& material, int book, int chapter);
+
 // The first option outside its limits, as a sentence for the user ("The number of sets must
 // be from 1 to 500."); empty when every option is within them.
 std::string QuizOptionsFault(const QuizOptions& options);
