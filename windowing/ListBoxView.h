@@ -20,8 +20,8 @@ class ListBoxView : public QListView {
   void ContextMenuAsked(const QPoint& globalPosition);
 
  protected:
-  // An entry whose text changed keeps its place and height, so only it is painted anew;
-  // the list view would lay out every entry again.
+  // An entry whose text changed keeps its place and height, so only it, or the run of them,
+  // is painted anew; the list view would lay out every entry again.
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -234,16 +234,7 @@ void TDialog::SelectEntries(int id, std::span<const int> ascending) {
 }
 
 void TDialog::EntriesRewritten(int id, int first, int last) {
-  ListBoxModel* entries = EntriesOf(*this, id);
-  if (entries == nullptr) return;
-  // The entries are asked for their texts as they are painted: a run of them is shown anew by
-  // painting the list again. Told of the run, the list would lay out all its entries anew
-  // (100 ms for a million).
-  if (first == last) {
-    entries->Changed(first, last);
-  } else if (ListBoxView* list = ListOf(*this, id)) {
-    list->viewport()->update();
-  }
+  if (ListBoxModel* entries = EntriesOf(*this, id)) entries->Changed(first, last);
 }
 
 int TDialog::GetCurSel(int id) const {
