@@ -1,9 +1,10 @@
 #include "questionlist/TGoToDialog.h"
 
-#include <charconv>
+#include <optional>
 #include <string>
 
 #include "questionlist/FindDialogIds.h"
+#include "reference/DecimalValue.h"
 #include "windowing/MessageBox.h"
 
 namespace {
@@ -25,18 +26,9 @@ TGoToDialog::TGoToDialog(TWindow* parent, std::size_t questionCount)
 }
 
 void TGoToDialog::Ok(TMessage& message) {
-  const std::string text = GetDlgItemText(kGoToEdit);
-  const std::size_t first = text.find_first_not_of(' ');
-  const std::size_t last = text.find_last_not_of(' ');
-  std::size_t typed = 0;
-  bool isNumber = false;
-  if (first != std::string::npos) {
-    const char* end = text.data() + last + 1;
-    const auto [stop, error] = std::from_chars(text.data() + first, end, typed);
-    isNumber = error == std::errc() && stop == end;
-  }
-  if (isNumber && typed < questionCount) {
-    number = typed;
+  const std::optional<std::size_t> typed = WholeNumber<std::size_t>(GetDlgItemText(kGoToEdit));
+  if (typed && *typed < questionCount) {
+    number = *typed;
     TDialog::Ok(message);
     return;
   }

@@ -1,7 +1,6 @@
 #include "quizsets/TQuizSetsDialog.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "quizsets/QuizSetsIds.h"
 #include "quizsets/SaveDrawnSets.h"
 #include "reference/BookList.h"
+#include "reference/DecimalValue.h"
 #include "windowing/BusyCursor.h"
 #include "windowing/FileNameText.h"
 #include "windowing/MessageBox.h"
@@ -29,20 +29,6 @@ constexpr const char* kFirstAlternates = "0";
 // The material controls, which the whole bank leaves without input.
 constexpr int kMaterialControls[] = {kFromBookText,  kFromBookCombo, kFromChapterText, kFromChapterBox,
                                      kToBookText,    kToBookCombo,   kToChapterText,   kToChapterBox};
-
-// The text of a box as a whole number, spaces around it allowed; none when it holds no
-// number or one outside the type.
-template <class Number>
-std::optional<Number> WholeNumber(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
-  Number value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 

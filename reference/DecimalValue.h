@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // What a number may be preceded by: blanks (the space character) or any white space.
@@ -36,4 +38,18 @@ inline int DecimalValue(std::string_view text, LeadingSkip skip = LeadingSkip::B
     }
   }
   return negative ? -value : value;
+}
+
+// A text that is a whole number and nothing else, spaces around it allowed, as a value of
+// Number; none when it holds anything else or a number outside the type.
+template <class Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
