@@ -4,11 +4,12 @@
 
 #include "printing/PageCursor.h"
 
-bool ChoosePrintRange(PrintRequest& request, std::int32_t first, std::int32_t last) {
+bool ChoosePrintRange(PrintRequest& request, std::int32_t first, std::int32_t last,
+                      std::int32_t endOfList) {
   RangeEnd end = RangeEnd::AtLastIndex;
   if (last == 0) {
-    // Checked as position 32765, printed to the list's real end.
-    last = kEndOfListPosition;
+    // Checked as position endOfList, printed to the list's real end.
+    last = endOfList;
     end = RangeEnd::AtEndOfList;
   }
   if (last < first) return false;

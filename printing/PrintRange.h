@@ -17,9 +17,10 @@ inline constexpr std::string_view kStartBeyondListText =
     "Starting question requested is larger than list";
 
 // Chooses the positions first to last (inclusive) for the request; a last position of 0
-// stands for the end of the list. False, with the request unchanged, when the last comes
-// before the first.
-bool ChoosePrintRange(PrintRequest& request, std::int32_t first, std::int32_t last);
+// stands for the end of the list, which is checked against the first as position endOfList.
+// False, with the request unchanged, when the last comes before the first.
+bool ChoosePrintRange(PrintRequest& request, std::int32_t first, std::int32_t last,
+                      std::int32_t endOfList = kEndOfListPosition);
 
 // Positions of the question list, first to last inclusive; empty when last is below first.
 struct PositionRange {
