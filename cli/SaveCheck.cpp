@@ -10,11 +10,6 @@
 
 SaveCheck::SaveCheck(Validation validation) { input.validate = validation == Validation::On; }
 
-FieldRule SaveCheck::Check(const QuestionFields& record, QuestionFields& saved) {
-  Show(record, Fields::Measured);
-  return CheckQuestionFields(input, saved);
-}
-
 FieldRule SaveCheck::Check(const QuestionFields& record, std::string_view chapterVerse,
                            QuestionFields& saved) {
   Show(record, Fields::Measured);

@@ -15,10 +15,9 @@ class SaveCheck {
  public:
   explicit SaveCheck(Validation validation);
 
-  // The rule Save gives; saved then holds the question as Save would store it.
-  FieldRule Check(const QuestionFields& record, QuestionFields& saved);
-  // The same with chapterVerse shown as the chapter and verse, in place of what the dialog
-  // takes out of the reference.
+  // The rule Save gives with chapterVerse shown as the chapter and verse, in place of what
+  // the dialog takes out of the reference; saved then holds the question as Save would store
+  // it.
   FieldRule Check(const QuestionFields& record, std::string_view chapterVerse,
                   QuestionFields& saved);
   // The rule alone, nothing copied.
