@@ -85,7 +85,7 @@ void AddFindCommand(CLI::App& app, ExitStatus& status) {
   command->add_option("--in", options->fields,
                       "fields to look in, separated by commas (default: all three)")
       ->delimiter(',')
-      ->check(CLI::IsMember({"question", "answers", "reference"}));
+      ->check(CLI::IsMember(kFieldNames));
   command->add_option("--level", options->level, "only questions of this level: 1 Single to 4 Home Run")
       ->check(CLI::Range(1, 4));
   command->add_flag("-i,--ignore-case", options->ignoreCase,
