@@ -1,12 +1,8 @@
-#include <functional>
 #include <string>
 
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
-
-#include <QAbstractItemView>
-#include <QTimer>
 
 #include "bench/BenchDialogs.h"
 #include "bench/BenchQuestionFile.h"
@@ -16,8 +12,6 @@
 #include "questions/QuestionStore.h"
 #include "shell/TMainWindow.h"
 #include "windowing/MessageBox.h"
-#include "windowing/StandardIds.h"
-#include "windowing/WindowImpl.h"
 
 namespace {
 
