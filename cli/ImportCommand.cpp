@@ -137,10 +137,7 @@ ExitStatus RunImport(const ImportOptions& options) {
   // stream is kept in memory to be read twice.
   MemoryFile stream;
   std::string input = options.input;
-  if (!IsRegularFile(input)) {
-    if (!CopyInput(input, stream)) return ExitStatus::BadUsage;
-    input = stream.Path();
-  }
+  if (!MakeRereadable(input, stream)) return ExitStatus::BadUsage;
   // A spreadsheet's "ANSI" save holds no UTF-8 character of two or more bytes at all; a file
   // that mixes them with other bytes is neither encoding, and no reading of it is safe.
   EncodingScan scan;

@@ -24,12 +24,6 @@ int OpenInput(const std::string& path) {
   return file;
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat status {};
-  return path != kStandardStream && ::stat(path.c_str(), &status) == 0 &&
-         S_ISREG(status.st_mode);
-}
-
 bool ReadBlocks(const std::string& path, const std::function<bool(std::string_view)>& take) {
   const int file = OpenInput(path);
   int error = file < 0 ? errno : 0;
@@ -45,7 +39,11 @@ bool ReadBlocks(const std::string& path, const std::function<bool(std::string_vi
   return error == 0;
 }
 
-bool CopyInput(const std::string& path, MemoryFile& copy) {
+bool MakeRereadable(std::string& path, MemoryFile& copy) {
+  struct stat status {};
+  if (path != kStandardStream && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    return true;
+  }
   if (!copy.IsOpen()) {
     ComplainAboutFile(path, copy.Error());
     return false;
@@ -56,5 +54,7 @@ bool CopyInput(const std::string& path, MemoryFile& copy) {
     return written;
   });
   if (read && !written) ComplainAboutFile(path, copy.Error());
-  return read && written;
+  if (!(read && written)) return false;
+  path = copy.Path();
+  return true;
 }

@@ -13,14 +13,11 @@ inline constexpr std::string_view kStandardStream = "-";
 // set (EISDIR for a folder).
 int OpenInput(const std::string& path);
 
-// Whether path names a regular file, which can be read more than once.
-bool IsRegularFile(const std::string& path);
-
 // Reads what OpenInput opens block by block into take, until its end or until take gives
 // false; false after a line on standard error when it cannot be read.
 bool ReadBlocks(const std::string& path, const std::function<bool(std::string_view)>& take);
 
 class MemoryFile;
-// Copies what OpenInput opens into copy, to be read more than once; false after a line on
-// standard error.
-bool CopyInput(const std::string& path, MemoryFile& copy);
+// Makes path name what can be read more than once: a regular file is left as it is; anything
+// else is copied into copy, which path then names. False after a line on standard error.
+bool MakeRereadable(std::string& path, MemoryFile& copy);

@@ -95,10 +95,7 @@ ExitStatus RunStats(const StatsOptions& options) {
   // The duplicates' texts are found in a second reading: a stream is kept for it in memory.
   MemoryFile stream;
   std::string path = options.file;
-  if (!IsRegularFile(path)) {
-    if (!CopyInput(path, stream)) return ExitStatus::BadUsage;
-    path = stream.Path();
-  }
+  if (!MakeRereadable(path, stream)) return ExitStatus::BadUsage;
   QuestionTally tally;
   bool read = VisitQuestionFile(path, [&tally](const QuestionFields& question, std::size_t line) {
     tally.Add(question, line);
