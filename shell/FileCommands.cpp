@@ -156,6 +156,9 @@ bool TMainWindow::CmSaveAs() {
     PartialLoad() = false;
   }
   if (result == kSaved) SavedEverything();
+  // The new file holds every change so far: the record of the old one has nothing left to
+  // keep, and later changes are kept against the new one.
+  if (result == kSavedNotDurable) DropRecoveryRecord();
   ShowSaveOutcome(this, result);
   return result == kSaved;
 }

@@ -76,6 +76,11 @@ TEST_F(RecoveryCommandsTest, TheRecordGoesWhenItsChangesAreSavedOrGivenUp) {
          f.ChooseFiles({"other.qus"});
          f.Command(kCommandSaveAs);
        }, false},
+      {"Save As in place but not durable", [](MainWindowFixture& f) {
+         f.ChooseFiles({"other.qus"});
+         const InjectedFault folderSync(FileCall::Fsync, 2, EIO);
+         f.Command(kCommandSaveAs);
+       }, false},
       {"a failed save", [](MainWindowFixture& f) {
          const InjectedFault refused(FileCall::Rename, 1, EACCES);
          f.Command(kCommandSave);
