@@ -12,11 +12,11 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "questions/CopyExpandFile.h"
+#include "questions/SzddExpansion.h"
 #include "tests/support/MspackExpansion.h"
 
 namespace {
 
-constexpr std::string_view kSzddMagic("SZDD\x88\xF0\x27\x33", 8);
 constexpr std::size_t kHeaderSize = 14;
 constexpr char kLzssMethod = 'A';
 constexpr std::string_view kPrevious =
