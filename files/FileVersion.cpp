@@ -46,6 +46,20 @@ bool SameStatus(const FileVersion& a, const FileVersion& b) {
          a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
+// The file at path opened for reading, with whether it is still version by its identity and
+// time stamp; -1 when it cannot be opened or looked at.
+int OpenBeside(const std::string& path, const FileVersion& version, bool& sameStatus) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  sameStatus = S_ISREG(status.st_mode) && SameStatus(VersionOfStatus(status), version);
+  return fd;
+}
+
 }  // namespace
 
 int HashOfOpenFile(int fd, std::uint64_t& hash) {
@@ -79,12 +93,11 @@ FileVersion VersionOfOpenFile(int fd) {
 bool HashVersion(const std::string& path, FileVersion& version) {
   if (version.hashed) return true;
   if (!version.known) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  bool same = false;
+  const int fd = OpenBeside(path, version, same);
   if (fd < 0) return false;
-  struct stat status {};
   std::uint64_t hash = 0;
-  const bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                    SameStatus(VersionOfStatus(status), version) && HashOfOpenFile(fd, hash) == 0;
+  same = same && HashOfOpenFile(fd, hash) == 0;
   ::close(fd);
   if (same) {
     version.hash = hash;
@@ -95,17 +108,12 @@ bool HashVersion(const std::string& path, FileVersion& version) {
 
 bool ChangedOnDisk(const std::string& path, const FileVersion& version) {
   if (!version.known) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  bool same = false;
+  const int fd = OpenBeside(path, version, same);
   if (fd < 0) return false;
-  struct stat status {};
-  bool changed = false;
-  if (::fstat(fd, &status) == 0) {
-    changed = !SameStatus(VersionOfStatus(status), version);
-    std::uint64_t hash = 0;
-    if (!changed && version.hashed && S_ISREG(status.st_mode) && HashOfOpenFile(fd, hash) == 0) {
-      changed = hash != version.hash;
-    }
-  }
+  bool changed = !same;
+  std::uint64_t hash = 0;
+  if (!changed && version.hashed && HashOfOpenFile(fd, hash) == 0) changed = hash != version.hash;
   ::close(fd);
   return changed;
 }
