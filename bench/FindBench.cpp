@@ -10,7 +10,7 @@
 #include "bench/BenchDialogs.h"
 #include "bench/BenchQuestionFile.h"
 #include "questionlist/FindDialogIds.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/QuestionListUndo.h"
 #include "questionlist/TFindAllDialog.h"

@@ -6,7 +6,7 @@
 
 #include "bench/BenchDialogs.h"
 #include "bench/BenchQuestionFile.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"

@@ -8,7 +8,7 @@
 #include "editing/EditQuestionIds.h"
 #include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"

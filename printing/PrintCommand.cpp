@@ -7,7 +7,7 @@
 #include "printing/PrintRange.h"
 #include "printing/PrintRequest.h"
 #include "printing/TPrintDialog.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questions/QuestionStore.h"
 #include "windowing/BusyCursor.h"
 #include "windowing/MessageBox.h"

@@ -7,7 +7,7 @@
 #include "printing/PrintRange.h"
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "reference/DecimalValue.h"
 #include "windowing/MessageBox.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editing/TEditQuestionDialog.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionEntry.h"
 #include "questionlist/QuestionListCommands.h"
 #include "questionlist/QuestionListMenu.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/CopyExpandFile.h"
 #include "questions/QuestionFileWriter.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "editing/TEditQuestionDialog.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "printing/PrintCommand.h"
 #include "printing/TPrintDialog.h"

@@ -8,7 +8,7 @@
 #include "printing/PrintDialogIds.h"
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
 #include "windowing/StandardIds.h"

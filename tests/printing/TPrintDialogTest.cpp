@@ -10,7 +10,7 @@
 #include "printing/PrintDialogIds.h"
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "windowing/StandardIds.h"
 #include "tests/printing/PrintCommandDriver.h"
 #include "tests/support/DialogControls.h"

@@ -8,7 +8,7 @@
 #include <QObject>
 
 #include "editing/EditQuestionIds.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"

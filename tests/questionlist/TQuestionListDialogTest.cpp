@@ -11,7 +11,7 @@
 #include <Qt>
 
 #include "editing/EditQuestionIds.h"
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "windowing/DialogWidget.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QObject>
 
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"

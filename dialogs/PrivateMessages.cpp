@@ -1,4 +1,4 @@
-#include "questionlist/PrivateMessages.h"
+#include "dialogs/PrivateMessages.h"
 
 #include "windowing/MessageBox.h"
 
