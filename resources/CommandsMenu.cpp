@@ -1,6 +1,6 @@
 #include "resources/ProgramResources.h"
 
-#include "shell/MenuCommands.h"
+#include "resources/MenuCommands.h"
 #include "windowing/StandardIds.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "quizsets/QuizSetsCommand.h"
 #include "reference/ReferenceTable.h"
 #include "reference/ValidateReferences.h"
-#include "shell/MenuCommands.h"
+#include "resources/MenuCommands.h"
 #include "windowing/HelpViewer.h"
 #include "windowing/MessageBox.h"
 #include "windowing/TDialog.h"

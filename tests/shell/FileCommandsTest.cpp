@@ -6,7 +6,7 @@
 
 #include "questions/FileBlocks.h"
 #include "questions/QuestionStore.h"
-#include "shell/MenuCommands.h"
+#include "resources/MenuCommands.h"
 #include "windowing/MessageBox.h"
 #include "windowing/StandardIds.h"
 #include "tests/shell/MainWindowFixture.h"

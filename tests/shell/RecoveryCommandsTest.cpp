@@ -8,7 +8,7 @@
 
 #include "questions/QuestionStore.h"
 #include "questions/StoreRecovery.h"
-#include "shell/MenuCommands.h"
+#include "resources/MenuCommands.h"
 #include "windowing/StandardIds.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/InjectedFault.h"

@@ -13,7 +13,7 @@
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
-#include "shell/MenuCommands.h"
+#include "resources/MenuCommands.h"
 #include "windowing/HelpViewer.h"
 #include "windowing/StandardIds.h"
 #include "windowing/WindowImpl.h"
