@@ -178,14 +178,23 @@ bool IsCupsPdfQueue(const std::string& name) {
   return device && device->find(": cups-pdf:") != std::string::npos;
 }
 
+// Why .ci/setup-printer could not make a cups-pdf queue the default, as .ci/run passes it on.
+std::string PrinterSetupFailure() {
+  const char* reason = std::getenv("QVR_PRINTER_SETUP_FAILURE");
+  if (reason == nullptr || *reason == '\0') return {};
+  return std::string(" (no CUPS PDF queue: ") + reason + ")";
+}
+
 TEST(StartPrintJob, PrintsOnDefaultPrinter) {
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) {
-    GTEST_SKIP() << "No default printer; .ci/setup-printer makes a cups-pdf printer the default.";
+    GTEST_SKIP() << "No default printer; .ci/setup-printer makes a cups-pdf printer the default."
+                 << PrinterSetupFailure();
   }
   if (!IsCupsPdfQueue(printer.printerName().toStdString())) {
     GTEST_SKIP() << "The default printer " << printer.printerName().toStdString()
-                 << " is not a cups-pdf queue; a test never prints on a real printer.";
+                 << " is not a cups-pdf queue; a test never prints on a real printer."
+                 << PrinterSetupFailure();
   }
   TempDir dir;
   const std::vector<fs::path> folders = CupsPdfFolders();
