@@ -5,12 +5,11 @@
 #include <memory>
 #include <new>
 
+#include "dialogs/ListDialogEntries.h"
+#include "dialogs/PrivateMessages.h"
 #include "editing/EditQuestionIds.h"
 #include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
-#include "dialogs/PrivateMessages.h"
-#include "questionlist/QuestionListIds.h"
-#include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreRecovery.h"
 #include "questions/TQVREDataObj.h"
@@ -138,9 +137,7 @@ int TEditQuestionDialog::StoreQuestion() {
     questions.AppendQuestion(std::move(created));
     TheEditHistory().RecordAdd(questionIndex, editedQuestion);
     RecordStoreChange(AddedChange(questionIndex, editedQuestion), this);
-    if (CurrentListDialog != nullptr) {
-      CurrentListDialog->SetCount(kQuestionListBox, CurrentListDialog->GetCount(kQuestionListBox) + 1);
-    }
+    if (CurrentListEntries != nullptr) CurrentListEntries->AddEntry();
     return 1;
   }
   // A Save that changes no byte leaves nothing to undo.
@@ -149,9 +146,7 @@ int TEditQuestionDialog::StoreQuestion() {
     record->Fields() = editedQuestion;
     RecordStoreChange(StoredChange(questionIndex, editedQuestion), this);
   }
-  if (CurrentListDialog != nullptr) {
-    CurrentListDialog->EntryRewritten(kQuestionListBox, CurrentListDialog->editedEntry);
-  }
+  if (CurrentListEntries != nullptr) CurrentListEntries->RewriteEditedEntry();
   return 1;
 }
 

@@ -48,6 +48,7 @@ void RunEditDialog(TQuestionListDialog& owner, std::uint32_t questionIndex) {
 TQuestionListDialog::TQuestionListDialog(TWindow* parent, std::string_view templateName,
                                          LoadMode loadMode)
     : TDialog(parent, templateName) {
+  CurrentListEntries = this;
   if (loadMode == LoadMode::Load) loader = std::make_unique<TQuestionFileLoader>(parent);
   MainWindowHandle = FocusWindowOr(parent);
   if (MainWindowHandle != nullptr) MainWindowHandle->PostMessage(WM_FILLQUESTIONLIST);
@@ -78,7 +79,14 @@ TQuestionListDialog::TQuestionListDialog(TWindow* parent, std::string_view templ
 
 TQuestionListDialog::~TQuestionListDialog() {
   if (CurrentListDialog == this) CurrentListDialog = nullptr;
+  if (CurrentListEntries == this) CurrentListEntries = nullptr;
 }
+
+void TQuestionListDialog::AddEntry() {
+  SetCount(kQuestionListBox, GetCount(kQuestionListBox) + 1);
+}
+
+void TQuestionListDialog::RewriteEditedEntry() { EntryRewritten(kQuestionListBox, editedEntry); }
 
 void TQuestionListDialog::DefWndProc(TMessage& message) {
   if (message.message == WM_FILLQUESTIONLIST) FillQuestionList(TheQuestionList().QuestionCount());

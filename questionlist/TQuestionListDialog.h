@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "dialogs/ListDialogEntries.h"
 #include "questionlist/QuestionListFinder.h"
 #include "windowing/TDialog.h"
 
@@ -17,7 +18,7 @@ enum class LoadMode { Load = 1, Show = 2 };
 
 // The modal dialog that lists every question of the store, one entry per question with its
 // number and deleted mark, and starts editing, adding and deleting questions.
-class TQuestionListDialog : public TDialog {
+class TQuestionListDialog : public TDialog, public ListDialogEntries {
  public:
   TQuestionListDialog(TWindow* parent, std::string_view templateName, LoadMode loadMode);
   ~TQuestionListDialog() override;
@@ -28,6 +29,9 @@ class TQuestionListDialog : public TDialog {
   virtual void EditSelectedQuestions();
   // The question number shown at the start of an entry, -1 when it shows none.
   virtual std::int32_t QuestionNumberOfEntry(int index) const;
+
+  void AddEntry() override;
+  void RewriteEditedEntry() override;
 
   // List index of the entry that Edit last opened an edit dialog for; the edit dialog
   // rewrites that entry when it stores the question.
