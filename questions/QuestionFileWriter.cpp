@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
 #include "questions/QuestionFileComposer.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
 #include "windowing/BusyCursor.h"
-#include "windowing/ErrorText.h"
 
 bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
   ShowBusyCursor();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
-#include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 
 void ShowStoreMessage(TWindow* owner, std::string_view text) {

@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
+#include "files/ErrorText.h"
 #include "files/FileVersion.h"
 #include "questions/QuestionStore.h"
-#include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 
 namespace {

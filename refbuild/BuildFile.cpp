@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
 #include "refbuild/ReferenceTableFormat.h"
 #include "refbuild/TableWords.h"
 #include "windowing/Cursor.h"
-#include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 
 namespace {

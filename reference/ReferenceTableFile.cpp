@@ -9,11 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/ErrorText.h"
 #include "questions/RegularFile.h"
 #include "refbuild/REFBUILD.h"
 #include "windowing/BusyCursor.h"
 #include "windowing/Cursor.h"
-#include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 
 namespace {
