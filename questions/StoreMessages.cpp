@@ -4,10 +4,10 @@
 
 #include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
-#include "windowing/MessageBox.h"
+#include "files/UserMessage.h"
 
 void ShowStoreMessage(TWindow* owner, std::string_view text) {
-  ShowMessageBox(owner, text, kStoreMessageTitle, MB_OK | MB_ICONQUESTION);
+  ShowUserMessage(owner, text, kStoreMessageTitle, MB_OK | MB_ICONQUESTION);
 }
 
 void ShowStoreError(TWindow* owner, std::string_view text, int errorNumber) {
