@@ -15,3 +15,5 @@ TWindow* ActiveUserWindow() {
 }
 
 void BindUserMessages(UserMessageBinding binding) { bound = binding; }
+
+bool UserMessagesBound() { return bound.show != nullptr; }

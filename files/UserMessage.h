@@ -20,3 +20,4 @@ struct UserMessageBinding {
 };
 // Binds the messages for the rest of the run; a binding with a null show unbinds them.
 void BindUserMessages(UserMessageBinding binding);
+bool UserMessagesBound();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <dlfcn.h>
+
 #include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
 #include "files/UserMessage.h"
@@ -29,9 +31,20 @@ std::array<unsigned char, kTableBytes> TableBytes() {
   return bytes;
 }
 
+// REFBUILD shows its boxes in any program that calls it: where the program bound nothing, in
+// the windowing layer's boxes, loaded from beside REFBUILD only then.
+void BindBoxesIfUnbound() {
+  if (UserMessagesBound()) return;
+  void* const windowing = dlopen(QVR_WINDOWING_LIBRARY, RTLD_NOW);
+  if (windowing == nullptr) return;
+  const auto bind = reinterpret_cast<void (*)()>(dlsym(windowing, "BindCoreNoticesToWindowing"));
+  if (bind != nullptr) bind();
+}
+
 }  // namespace
 
 extern "C" std::int16_t BUILDFILE() {
+  BindBoxesIfUnbound();
   FillTableWords(table);
   // The new table is written beside the old one in the current directory and replaces it
   // only once complete, so a failed build leaves the previous table as it was.
