@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "resources/ProgramResources.h"
+#include "windowing/CoreNotices.h"
 #include "windowing/StandardIds.h"
 #include "windowing/TDialog.h"
 #include "windowing/WindowImpl.h"
@@ -30,6 +31,7 @@ int RunDialogBenchmarks(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   InstallProgramResources();
+  BindCoreNoticesToWindowing();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

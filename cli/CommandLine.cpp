@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cli/Complaint.h"
+#include "cli/MessagesOnStandardError.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ CLI::Validator OneOf(std::vector<std::string> names) {
 
 int RunCommandLine(int argc, char** argv, const CommandAdder& add) {
   std::ios::sync_with_stdio(false);
+  BindMessagesToStandardError();
   CLI::App app(
       "Check, export, import, print and count QVR question files, and draw quiz sets from them.",
       "qvr");

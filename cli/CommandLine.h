@@ -16,6 +16,7 @@ CLI::Validator NamesAFile();
 // Takes only one of the names, said in our words otherwise.
 CLI::Validator OneOf(std::vector<std::string> names);
 
-// Parses qvr's command line with the commands that add adds and runs the one given; gives
-// the exit status, after a line on standard error for bad usage.
+// Parses qvr's command line with the commands that add adds and runs the one given, with the
+// core's messages on standard error; gives the exit status, after a line on standard error
+// for bad usage.
 int RunCommandLine(int argc, char** argv, const CommandAdder& add);

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "cli/HeadlessPrintJob.h"
+#include "cli/PrintedFileName.h"
 #include "cli/QuizFileDraw.h"
 #include "questions/QuestionList.h"
 #include "quizsets/QuizSetPrint.h"
-#include "windowing/FileNameText.h"
 
 ExitStatus RunQuizPrint(const QuizArguments& arguments, const QuizOptions& options) {
   QuestionList list;
@@ -14,7 +14,7 @@ ExitStatus RunQuizPrint(const QuizArguments& arguments, const QuizOptions& optio
   const ExitStatus drawn = DrawQuizFromFile(arguments, options, list, draw);
   if (drawn != ExitStatus::Success) return drawn;
   const std::string fileName = std::filesystem::path(arguments.file).filename().string();
-  const QuizSetHeading heading{Windows1252FileName(fileName), MaterialText(options.material),
+  const QuizSetHeading heading{PrintedFileName(fileName), MaterialText(options.material),
                                options.seed};
   return RunHeadlessPrintJob(arguments.pdf, {}, [&](PrintDevice& job) {
     PrintQuizSets(job, list, draw.sets, heading);

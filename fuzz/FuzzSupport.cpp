@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/support/MessageBoxRecorder.h"
+#include "windowing/CoreNotices.h"
 
 namespace {
 
@@ -27,8 +28,13 @@ TempDir& ScratchFolder() {
 }
 
 MessageBoxRecorder& Boxes() {
-  static MessageBoxRecorder boxes;
-  return boxes;
+  // The core's boxes reach the recorder through the windowing layer's.
+  static MessageBoxRecorder* boxes = [] {
+    BindCoreNoticesToWindowing();
+    static MessageBoxRecorder made;
+    return &made;
+  }();
+  return *boxes;
 }
 
 void Require(bool holds, std::string_view property) {

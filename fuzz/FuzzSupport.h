@@ -20,7 +20,8 @@ auto InScratchFolder(Work work) {
   std::filesystem::current_path(started);
   return result;
 }
-// Records every message box and answers it with its first button, for the whole run.
+// Records every message box, the core's among them, and answers it with its first button,
+// for the whole run.
 MessageBoxRecorder& Boxes();
 // Stops the run, naming the property, when it does not hold: libFuzzer then reports the
 // input as a crash and keeps it. The scratch folder goes first.

@@ -1,6 +1,6 @@
 #include "printing/PrintLayout.h"
 
-#include "windowing/MessageBox.h"
+#include "files/UserMessage.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int PrintQuestion(PrintDevice& device, PrintStyle style, const QuestionFields& q
   std::int16_t y = To16(line * height);
 
   if (!IsKnownPrintStyle(style)) {
-    ShowMessageBox(owner, kUnknownStyleText, kLayoutTitle, MB_OK | MB_ICONQUESTION);
+    ShowUserMessage(owner, kUnknownStyleText, kLayoutTitle, MB_OK | MB_ICONQUESTION);
     return kPrintStyleRefused;
   }
 

@@ -4,11 +4,11 @@
 
 #include <sys/stat.h>
 
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
 #include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
-#include "windowing/ErrorText.h"
 
 namespace {
 

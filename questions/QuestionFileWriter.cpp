@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
+#include "files/WaitCursor.h"
 #include "questions/QuestionFileComposer.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
-#include "windowing/BusyCursor.h"
-#include "windowing/ErrorText.h"
 
 bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
-  ShowBusyCursor();
+  BeginBusyCursor();
   bool atTheEnd = false;
   // The last bytes go out as the file is finished; a failure of either fails the close.
   const bool written =
@@ -25,7 +25,7 @@ bool WriteQuestions(ReplacementFile& file, TWindow* owner) {
   }
   // After a failure while the lines go out, the busy cursor is left on as it stands; the
   // next mouse move takes it away.
-  if (written || atTheEnd) RestoreCursor();
+  if (written || atTheEnd) EndBusyCursor();
   return written;
 }
 

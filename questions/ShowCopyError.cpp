@@ -2,8 +2,8 @@
 // windowing layer.
 #include "questions/CopyExpandFile.h"
 
-#include "windowing/MessageBox.h"
+#include "files/UserMessage.h"
 
 void ShowCopyError(std::int32_t code, TWindow* owner) {
-  ShowMessageBox(owner, " " + CopyErrorText(code), "LzCopy Error", MB_OK | MB_ICONQUESTION);
+  ShowUserMessage(owner, " " + CopyErrorText(code), "LzCopy Error", MB_OK | MB_ICONQUESTION);
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
-#include "windowing/ErrorText.h"
-#include "windowing/MessageBox.h"
+#include "files/UserMessage.h"
 
 void ShowStoreMessage(TWindow* owner, std::string_view text) {
-  ShowMessageBox(owner, text, kStoreMessageTitle, MB_OK | MB_ICONQUESTION);
+  ShowUserMessage(owner, text, kStoreMessageTitle, MB_OK | MB_ICONQUESTION);
 }
 
 void ShowStoreError(TWindow* owner, std::string_view text, int errorNumber) {

@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
+#include "files/ErrorText.h"
 #include "files/FileVersion.h"
+#include "files/UserMessage.h"
 #include "questions/QuestionStore.h"
-#include "windowing/ErrorText.h"
-#include "windowing/MessageBox.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ RecoveryOrigin OriginOfOpenFile() {
 void Fail(ActiveRecord& active, int error, TWindow* owner) {
   active.failed = true;
   active.writer.Close();
-  ShowMessageBox(owner, kRecordFailedText + ErrorText(error) + "Record = " + active.path,
-                 kRecordFailedTitle, MB_OK | MB_ICONEXCLAMATION);
+  ShowUserMessage(owner, kRecordFailedText + ErrorText(error) + "Record = " + active.path,
+                  kRecordFailedTitle, MB_OK | MB_ICONEXCLAMATION);
 }
 
 RecoveryChange MarksOf(const EditStep& step, StepWay way) {
@@ -149,7 +149,7 @@ bool OfferRecovery(TWindow* owner) {
             "one by one.\n";
   }
   text += "Recover them?";
-  if (ShowMessageBox(owner, text, kRecoverTitle, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (ShowUserMessage(owner, text, kRecoverTitle, MB_YESNO | MB_ICONQUESTION) != IDYES) {
     ::unlink(path.c_str());
     return false;
   }
@@ -159,10 +159,10 @@ bool OfferRecovery(TWindow* owner) {
   });
   UnsavedChanges() = true;
   if (skipped > 0) {
-    ShowMessageBox(owner,
-                   Counted(skipped, "recovered change was", "recovered changes were") +
-                       " not made: the questions they change are no longer in the file.",
-                   kRecoverTitle, MB_OK | MB_ICONINFORMATION);
+    ShowUserMessage(owner,
+                    Counted(skipped, "recovered change was", "recovered changes were") +
+                        " not made: the questions they change are no longer in the file.",
+                    kRecoverTitle, MB_OK | MB_ICONINFORMATION);
   }
   // The changes from now on follow the recovered ones in the same record.
   ActiveRecord& active = Active();

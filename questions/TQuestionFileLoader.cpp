@@ -5,12 +5,12 @@
 
 #include <unistd.h>
 
+#include "files/ErrorText.h"
 #include "questions/QuestionFileReader.h"
 #include "questions/QuestionStore.h"
 #include "questions/ReadError.h"
 #include "questions/RegularFile.h"
 #include "questions/StoreMessages.h"
-#include "windowing/ErrorText.h"
 
 TQuestionFileLoader::TQuestionFileLoader(TWindow* owner) {
   const int file = OpenRegularFile(CurrentFilePath());

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreMessages.h"
 #include "quizsets/OpenFileName.h"
 #include "quizsets/QuizSetFiles.h"
 #include "windowing/BusyCursor.h"
-#include "windowing/ErrorText.h"
 #include "windowing/FileDialog.h"
 #include "windowing/MessageBox.h"
 

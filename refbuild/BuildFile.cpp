@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include <dlfcn.h>
+
+#include "files/ErrorText.h"
 #include "files/ReplacementFile.h"
+#include "files/UserMessage.h"
+#include "files/WaitCursor.h"
 #include "refbuild/ReferenceTableFormat.h"
 #include "refbuild/TableWords.h"
-#include "windowing/Cursor.h"
-#include "windowing/ErrorText.h"
-#include "windowing/MessageBox.h"
 
 namespace {
 
@@ -29,37 +31,45 @@ std::array<unsigned char, kTableBytes> TableBytes() {
   return bytes;
 }
 
+// REFBUILD shows its boxes in any program that calls it: where the program bound nothing, in
+// the windowing layer's boxes, loaded from beside REFBUILD only then.
+void BindBoxesIfUnbound() {
+  if (UserMessagesBound()) return;
+  void* const windowing = dlopen(QVR_WINDOWING_LIBRARY, RTLD_NOW);
+  if (windowing == nullptr) return;
+  const auto bind = reinterpret_cast<void (*)()>(dlsym(windowing, "BindCoreNoticesToWindowing"));
+  if (bind != nullptr) bind();
+}
+
 }  // namespace
 
 extern "C" std::int16_t BUILDFILE() {
+  BindBoxesIfUnbound();
   FillTableWords(table);
   // The new table is written beside the old one in the current directory and replaces it
   // only once complete, so a failed build leaves the previous table as it was.
   ReplacementFile file{std::string(kTableFileName)};
   if (!file.IsOpen()) {
-    ShowMessageBox(ActiveWindow(), "Something is wrong with the validation file.", kTitle,
-                   MB_OK | MB_ICONQUESTION);
+    ShowUserMessage(ActiveUserWindow(), "Something is wrong with the validation file.", kTitle,
+                    MB_OK | MB_ICONQUESTION);
     return kBuildFileFailed;
   }
 
-  const CursorShape previousCursor = CurrentCursor();
-  SetCurrentCursor(CursorShape::Wait);
+  const CursorKeeper keeper;
+  ShowWaitCursor();
 
   const auto bytes = TableBytes();
   if (!file.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-    ShowMessageBox(ActiveWindow(), "Write file error!", kTitle, MB_OK | MB_ICONQUESTION);
-    SetCurrentCursor(previousCursor);
+    ShowUserMessage(ActiveUserWindow(), "Write file error!", kTitle, MB_OK | MB_ICONQUESTION);
     return kBuildFileFailed;
   }
   if (!file.Finish() || !file.Replace()) {
-    ShowMessageBox(ActiveWindow(), "Write file error! --" + ErrorText(file.Error()), kTitle,
-                   MB_OK | MB_ICONQUESTION);
-    SetCurrentCursor(previousCursor);
+    ShowUserMessage(ActiveUserWindow(), "Write file error! --" + ErrorText(file.Error()), kTitle,
+                    MB_OK | MB_ICONQUESTION);
     return kBuildFileFailed;
   }
-  ShowMessageBox(ActiveWindow(), "Validation file was successfully created/updated.", kTitle,
-                 MB_OK | MB_ICONINFORMATION);
-  SetCurrentCursor(previousCursor);
+  ShowUserMessage(ActiveUserWindow(), "Validation file was successfully created/updated.",
+                  kTitle, MB_OK | MB_ICONINFORMATION);
   return kBuildFileWritten;
 }
 

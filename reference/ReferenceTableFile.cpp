@@ -9,12 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/ErrorText.h"
+#include "files/UserMessage.h"
+#include "files/WaitCursor.h"
 #include "questions/RegularFile.h"
 #include "refbuild/REFBUILD.h"
-#include "windowing/BusyCursor.h"
-#include "windowing/Cursor.h"
-#include "windowing/ErrorText.h"
-#include "windowing/MessageBox.h"
 
 namespace {
 
@@ -61,18 +60,19 @@ int LoadReferenceTable() {
     BUILDFILE();
     fd = OpenForReading();
     if (fd < 0) {
-      ShowMessageBox(ActiveWindow(), "Something is wrong with the validation file", kTableTitle,
-                     MB_OK | MB_ICONQUESTION);
+      ShowUserMessage(ActiveUserWindow(), "Something is wrong with the validation file",
+                      kTableTitle, MB_OK | MB_ICONQUESTION);
       return 0;
     }
   }
 
-  ShowBusyCursor();
+  BeginBusyCursor();
   char bytes[kTableBytes];
   if (!ReadTableBytes(fd, bytes)) {
     close(fd);
-    ShowMessageBox(ActiveWindow(), "Read file error! --", kReadTitle, MB_OK | MB_ICONQUESTION);
-    RestoreCursor();
+    ShowUserMessage(ActiveUserWindow(), "Read file error! --", kReadTitle,
+                    MB_OK | MB_ICONQUESTION);
+    EndBusyCursor();
     return 0;
   }
   TakeReferenceTable(std::string_view(bytes, kTableBytes));
@@ -80,17 +80,16 @@ int LoadReferenceTable() {
   errno = 0;
   if (close(fd) != 0) {
     const int closeError = errno;
-    ShowMessageBox(ActiveWindow(), "Write file error! --" + ErrorText(closeError), kTableTitle,
-                   MB_OK | MB_ICONQUESTION);
+    ShowUserMessage(ActiveUserWindow(), "Write file error! --" + ErrorText(closeError),
+                    kTableTitle, MB_OK | MB_ICONQUESTION);
     return 0;
   }
   return 1;
 }
 
 void RefreshReferenceTable() {
-  const CursorShape previousCursor = CurrentCursor();
-  ShowBusyCursor();
+  const CursorKeeper keeper;
+  BeginBusyCursor();
   BUILDFILE();
   LoadReferenceTable();
-  SetCurrentCursor(previousCursor);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "files/ErrorText.h"
 #include "shell/FileDialogRequest.h"
-#include "windowing/ErrorText.h"
 #include "windowing/MessageBox.h"
 #include "windowing/UserFolders.h"
 

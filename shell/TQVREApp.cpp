@@ -9,12 +9,14 @@
 #include "resources/ProgramResources.h"
 #include "shell/DesktopFolders.h"
 #include "shell/TMainWindow.h"
+#include "windowing/CoreNotices.h"
 #include "windowing/MessageBox.h"
 #include "windowing/UserFolders.h"
 
 TQVREApp::TQVREApp(int& argc, char** argv, StartOptions startOptions)
     : TApplication("QVREApp", argc, argv), options(std::move(startOptions)) {
   InstallProgramResources();
+  BindCoreNoticesToWindowing();
   // The file keeps its place when the desktop start changes the current directory.
   if (!options.file.empty()) {
     std::error_code noDirectory;

@@ -18,7 +18,7 @@ MessageBoxResponder& Responder() {
 }
 
 QMessageBox::Icon IconOf(unsigned style) {
-  switch (style & 0xF0) {
+  switch (style & kMessageIconMask) {
     case MB_ICONSTOP: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
     case MB_ICONEXCLAMATION: return QMessageBox::Warning;
@@ -51,9 +51,9 @@ int RunBox(const MessageBoxRequest& request) {
   box.setTextFormat(Qt::PlainText);
   struct Choice { QMessageBox::StandardButton button; int result; };
   std::vector<Choice> choices = {{QMessageBox::Ok, IDOK}};
-  if ((request.style & 0x0F) == MB_YESNO) {
+  if ((request.style & kMessageButtonsMask) == MB_YESNO) {
     choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-  } else if ((request.style & 0x0F) == MB_YESNOCANCEL) {
+  } else if ((request.style & kMessageButtonsMask) == MB_YESNOCANCEL) {
     choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
   }
   for (const Choice& choice : choices) box.addButton(choice.button);
@@ -63,8 +63,7 @@ int RunBox(const MessageBoxRequest& request) {
   for (const Choice& choice : choices) {
     if (choice.button == pressed) return choice.result;
   }
-  // Closed without a button: Cancel where there is one, else the only answer there is.
-  return (request.style & 0x0F) == MB_YESNO ? IDNO : (request.style & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+  return ClosedMessageAnswer(request.style);
 }
 
 }  // namespace

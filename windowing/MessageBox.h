@@ -4,18 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "windowing/StandardIds.h"
+#include "files/MessageStyles.h"
 
 class TWindow;
-
-// Message box styles: one button set combined with one icon.
-inline constexpr unsigned MB_OK = 0x00;
-inline constexpr unsigned MB_YESNOCANCEL = 0x03;
-inline constexpr unsigned MB_YESNO = 0x04;
-inline constexpr unsigned MB_ICONSTOP = 0x10;
-inline constexpr unsigned MB_ICONQUESTION = 0x20;
-inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
-inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 
 // The program's own look (used for nearly every message) or the plain system box.
 enum class MessageBoxKind { Program, Plain };

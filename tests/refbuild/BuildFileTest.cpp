@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/UserMessage.h"
+#include "files/WaitCursor.h"
 #include "windowing/Cursor.h"
 #include "windowing/MessageBox.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -109,6 +111,18 @@ TEST_F(BuildFileTest, RewritesAnExistingFileWithTheSameBytes) {
   EXPECT_EQ(dir.Read("QVREVAL.DTA"), first);
   ASSERT_EQ(boxes.Boxes().size(), 2u);
   EXPECT_EQ(boxes.Boxes()[1].text, kSuccess);
+}
+
+// A program that loads REFBUILD and binds nothing still gets its boxes.
+TEST_F(BuildFileTest, ShowsItsBoxesWhereTheProgramBoundNothing) {
+  BindUserMessages({});
+  BindWaitCursor({});
+  MessageBoxRecorder boxes;
+  ASSERT_EQ(BUILDFILE(), kBuildFileWritten);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, kSuccess);
+  EXPECT_EQ(boxes.Boxes()[0].title, kTitle);
+  EXPECT_EQ(CurrentCursor(), CursorShape::Arrow);
 }
 
 TEST_F(BuildFileTest, ReportsSuccessOnceTheWholeTableIsInPlace) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/PrintedFileName.h"
+
 namespace {
 
-// Names on this system are UTF-8: each character becomes its one Windows-1252 byte.
+// Names on this system are UTF-8: each character becomes its one Windows-1252 byte, or the
+// substitute. qvr-print spells them without Qt, the same way.
 TEST(FileNameTextTest, NamesBecomeWindows1252Bytes) {
   const struct {
     const char* name;
@@ -12,8 +15,14 @@ TEST(FileNameTextTest, NamesBecomeWindows1252Bytes) {
   } cases[] = {
       {"Bank.qus", "Bank.qus"},
       {"Caf\u00E9 \u2013 \u20AC1.qus", "Caf\xE9 \x96 \x80" "1.qus"},
+      {"\u65E5\u672C \U0001F600.qus", "\x1A\x1A \x1A.qus"},
+      {"a\xFF" "b\xE2\x82.qus", "a\x1A" "b\x1A\x1A.qus"},
+      {"\xED\xA0\x80z", "\x1A\x1A\x1Az"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Windows1252FileName(c.name), c.printed) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Windows1252FileName(c.name), c.printed) << c.name;
+    EXPECT_EQ(PrintedFileName(c.name), c.printed) << c.name;
+  }
 }
 
 }  // namespace

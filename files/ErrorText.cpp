@@ -1,4 +1,4 @@
-#include "windowing/ErrorText.h"
+#include "files/ErrorText.h"
 
 #include <cstring>
 
