@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/ReadFully.h"
 #include "questions/RegularFile.h"
 #include "refbuild/REFBUILD.h"
 #include "windowing/BusyCursor.h"
@@ -41,18 +42,6 @@ int OpenForReading() {
   return fd;
 }
 
-// Reads a whole table's bytes from the start of the file; false when fewer can be read.
-bool ReadTableBytes(int fd, char* bytes) {
-  std::size_t count = 0;
-  while (count < kTableBytes) {
-    const ssize_t got = read(fd, bytes + count, kTableBytes - count);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    count += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 }  // namespace
 
 int LoadReferenceTable() {
@@ -69,7 +58,8 @@ int LoadReferenceTable() {
 
   ShowBusyCursor();
   char bytes[kTableBytes];
-  if (!ReadTableBytes(fd, bytes)) {
+  // A whole table's bytes, or the file is not read.
+  if (ReadFully(fd, bytes, kTableBytes) != static_cast<ssize_t>(kTableBytes)) {
     close(fd);
     ShowMessageBox(ActiveWindow(), "Read file error! --", kReadTitle, MB_OK | MB_ICONQUESTION);
     RestoreCursor();
