@@ -147,13 +147,22 @@ bool ReplacementFile::TakeContentsOf(const std::string& source) {
     }
   }
   const int sourceFd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (sourceFd < 0) return Fail(errno);
+  struct stat status {};
+  if (sourceFd < 0 || ::fstat(sourceFd, &status) != 0) {
+    Fail(errno);
+    if (sourceFd >= 0) ::close(sourceFd);
+    return false;
+  }
   std::vector<char> buffer(kCopyBlock);
+  off_t copied = 0;
   ssize_t got;
   while ((got = ReadFully(sourceFd, buffer.data(), buffer.size())) > 0) {
     if (!Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) break;
+    copied += got;
   }
   if (got < 0) Fail(errno);
+  // A source that ended below its size was cut while it was read, and so would its copy be.
+  if (got == 0 && copied < status.st_size) Fail(EIO);
   ::close(sourceFd);
   return error == 0 && Finish();
 }
