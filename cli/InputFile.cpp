@@ -9,6 +9,7 @@
 
 #include "cli/Complaint.h"
 #include "cli/MemoryFile.h"
+#include "files/ReadFully.h"
 
 int OpenInput(const std::string& path) {
   if (path == kStandardStream) return ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
@@ -29,10 +30,11 @@ bool ReadBlocks(const std::string& path, const std::function<bool(std::string_vi
   int error = file < 0 ? errno : 0;
   std::vector<char> block(1024 * 1024);
   while (error == 0) {
-    const ssize_t got = ::read(file, block.data(), block.size());
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = ReadFully(file, block.data(), block.size());
     if (got < 0) error = errno;
     if (got <= 0 || !take(std::string_view(block.data(), static_cast<std::size_t>(got)))) break;
+    // A short block is the end: a terminal is not asked for a second one.
+    if (static_cast<std::size_t>(got) < block.size()) break;
   }
   if (file >= 0) ::close(file);
   if (error != 0) ComplainAboutFile(path, error);

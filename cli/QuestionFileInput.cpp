@@ -9,6 +9,7 @@
 #include "cli/Complaint.h"
 #include "cli/InputFile.h"
 #include "cli/MemoryFile.h"
+#include "files/ReadFully.h"
 #include "questions/CopyExpandFile.h"
 #include "questions/QuestionList.h"
 #include "questions/RegularFile.h"
@@ -21,7 +22,7 @@ namespace {
 bool IsCompressed(int file) {
   char head[kSzddMagic.size()];
   const off_t at = ::lseek(file, 0, SEEK_CUR);
-  return at >= 0 && ::pread(file, head, sizeof head, at) == static_cast<ssize_t>(sizeof head) &&
+  return at >= 0 && ReadFully(file, head, sizeof head, at) == static_cast<ssize_t>(sizeof head) &&
          std::string_view(head, sizeof head) == kSzddMagic;
 }
 

@@ -15,6 +15,7 @@ FileCalls SystemFileCalls() {
   return FileCalls{
       .open = OpenFile,
       .read = ::read,
+      .pread = ::pread,
       .write = ::write,
       .fsync = ::fsync,
       .fdatasync = ::fdatasync,

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/ReadFully.h"
+
 namespace {
 
 constexpr std::size_t kHashBlock = 256 * 1024;
@@ -67,8 +69,7 @@ int HashOfOpenFile(int fd, std::uint64_t& hash) {
   std::uint64_t value = kHashStart;
   off_t at = 0;
   for (;;) {
-    const ssize_t got = ::pread(fd, block.data(), block.size(), at);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = ReadFully(fd, block.data(), block.size(), at);
     if (got < 0) return errno;
     if (got == 0) break;
     value = value * kHashMultiplier ^

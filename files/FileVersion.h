@@ -18,7 +18,7 @@ struct FileVersion {
   std::uint64_t hash = 0;
 };
 
-// The version of the open file fd, read through pread so its offset stays; unknown when
+// The version of the open file fd, read at offsets so where it stands stays; unknown when
 // fstat or the read for the hash fails.
 FileVersion VersionOfOpenFile(int fd);
 

@@ -11,6 +11,7 @@
 
 #include "files/FileCalls.h"
 #include "files/FileVersion.h"
+#include "files/ReadFully.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ std::string TemporaryPathOf(const std::string& target) {
 bool CanNameUnnamedFiles() {
   static const bool available = ::access("/proc/self/fd", X_OK) == 0;
   return available;
-}
-
-int ReadSome(int fd, char* buffer, std::size_t count) {
-  ssize_t got;
-  do {
-    got = ::read(fd, buffer, count);
-  } while (got < 0 && errno == EINTR);
-  return static_cast<int>(got);
 }
 
 }  // namespace
@@ -154,13 +147,22 @@ bool ReplacementFile::TakeContentsOf(const std::string& source) {
     }
   }
   const int sourceFd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (sourceFd < 0) return Fail(errno);
+  struct stat status {};
+  if (sourceFd < 0 || ::fstat(sourceFd, &status) != 0) {
+    Fail(errno);
+    if (sourceFd >= 0) ::close(sourceFd);
+    return false;
+  }
   std::vector<char> buffer(kCopyBlock);
-  int got;
-  while ((got = ReadSome(sourceFd, buffer.data(), buffer.size())) > 0) {
+  off_t copied = 0;
+  ssize_t got;
+  while ((got = ReadFully(sourceFd, buffer.data(), buffer.size())) > 0) {
     if (!Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) break;
+    copied += got;
   }
   if (got < 0) Fail(errno);
+  // A source that ended below its size was cut while it was read, and so would its copy be.
+  if (got == 0 && copied < status.st_size) Fail(EIO);
   ::close(sourceFd);
   return error == 0 && Finish();
 }

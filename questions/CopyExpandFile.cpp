@@ -42,8 +42,11 @@ std::int32_t ReadSource(const std::string& path, std::string& bytes) {
   const int error = ReadToEnd(fd, bytes);
   ::close(fd);
   if (error == ENOMEM) return kCopyNoMemory;
-  if (error != 0) return kCopyFormatInvalid;
-  // So is one that grew past the limit while it was read.
+  // A source that ended below its size was cut while it was read: its copy would be too.
+  if (error != 0 || bytes.size() < static_cast<std::size_t>(status.st_size)) {
+    return kCopyFormatInvalid;
+  }
+  // One that grew past the limit while it was read is refused as well.
   return bytes.size() > static_cast<std::size_t>(kLargestResult) ? kCopyOutOfRange : 0;
 }
 

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "files/FileCalls.h"
+#include "files/ReadFully.h"
 #include "questions/ReadError.h"
 
 namespace {
@@ -47,19 +47,16 @@ FileBlocks::~FileBlocks() {
 }
 
 FileBlocks::Block FileBlocks::ReadBlock(char* text) {
-  for (;;) {
-    const ssize_t got = TheFileCalls().read(file, text, kBlockLength);
-    if (got > 0) {
-      bytesRead += got;
-      return Block{text, static_cast<std::size_t>(got), 0};
-    }
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Block{text, 0, errno};
-    // A file in /proc tells no size: only one that shrank below what was read was cut.
-    const off_t sizeAtEnd = SizeOf(file);
-    const bool cut = sizeAtEnd < bytesRead && sizeAtEnd < sizeAtStart;
-    return Block{text, 0, cut ? kFileCutShort : 0};
+  const ssize_t got = ReadFully(file, text, kBlockLength);
+  if (got > 0) {
+    bytesRead += got;
+    return Block{text, static_cast<std::size_t>(got), 0};
   }
+  if (got < 0) return Block{text, 0, errno};
+  // A file in /proc tells no size: only one that shrank below what was read was cut.
+  const off_t sizeAtEnd = SizeOf(file);
+  const bool cut = sizeAtEnd < bytesRead && sizeAtEnd < sizeAtStart;
+  return Block{text, 0, cut ? kFileCutShort : 0};
 }
 
 void FileBlocks::ReadAhead() {

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/ReadFully.h"
+
 int OpenRegularFile(const std::string& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) return -1;
@@ -28,12 +30,11 @@ int ReadToEnd(int file, std::string& bytes) {
     for (;;) {
       const std::size_t start = bytes.size();
       bytes.resize(start + kBlock);
-      const ssize_t got = read(file, bytes.data() + start, kBlock);
+      const ssize_t got = ReadFully(file, bytes.data() + start, kBlock);
       const int error = got < 0 ? errno : 0;
       bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-      if (error == EINTR) continue;
       if (error != 0) return error;
-      if (got == 0) return 0;
+      if (got < static_cast<ssize_t>(kBlock)) return 0;
     }
   } catch (const std::bad_alloc&) {
     return ENOMEM;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "files/ErrorText.h"
+#include "files/ReadFully.h"
 #include "files/UserMessage.h"
 #include "files/WaitCursor.h"
 #include "questions/RegularFile.h"
@@ -40,18 +41,6 @@ int OpenForReading() {
   return fd;
 }
 
-// Reads a whole table's bytes from the start of the file; false when fewer can be read.
-bool ReadTableBytes(int fd, char* bytes) {
-  std::size_t count = 0;
-  while (count < kTableBytes) {
-    const ssize_t got = read(fd, bytes + count, kTableBytes - count);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    count += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 }  // namespace
 
 int LoadReferenceTable() {
@@ -68,7 +57,8 @@ int LoadReferenceTable() {
 
   BeginBusyCursor();
   char bytes[kTableBytes];
-  if (!ReadTableBytes(fd, bytes)) {
+  // A whole table's bytes, or the file is not read.
+  if (ReadFully(fd, bytes, kTableBytes) != static_cast<ssize_t>(kTableBytes)) {
     close(fd);
     ShowUserMessage(ActiveUserWindow(), "Read file error! --", kReadTitle,
                     MB_OK | MB_ICONQUESTION);

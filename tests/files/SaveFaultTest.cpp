@@ -59,13 +59,6 @@ struct Fault {
   int errorNumber;
 };
 
-// What the user was told: the texts of the boxes shown.
-std::string Shown(const MessageBoxRecorder& boxes) {
-  std::string shown;
-  for (const MessageBoxRequest& box : boxes.Boxes()) shown += box.text;
-  return shown;
-}
-
 // One way of replacing a file: what is on disk before, how it runs, what a failure reports.
 struct Operation {
   const char* name;
@@ -88,7 +81,7 @@ std::vector<Operation> Operations() {
        [] {
          MessageBoxRecorder boxes;
          CurrentFilePath() = "bank.qus";
-         return SaveWithBackup(nullptr) == 1 ? std::string() : Shown(boxes);
+         return SaveWithBackup(nullptr) == 1 ? std::string() : boxes.Texts();
        },
        [](const Fault& fault, const std::string& description) {
          const std::string names = "\n\nOld name = bank.qus\nNew name = bank.qbk";
@@ -105,20 +98,20 @@ std::vector<Operation> Operations() {
       {"save as onto a file", {{"other.qus", "other\r\n"}},
        [] {
          MessageBoxRecorder boxes;
-         return WriteQuestionFile("other.qus", nullptr) == 1 ? std::string() : Shown(boxes);
+         return WriteQuestionFile("other.qus", nullptr) == 1 ? std::string() : boxes.Texts();
        },
        Rewrite, true},
       {"save of its own backup", {{"bank.qbk", "current\r\n"}},
        [] {
          MessageBoxRecorder boxes;
          CurrentFilePath() = "bank.qbk";
-         return SaveWithBackup(nullptr) == 1 ? std::string() : Shown(boxes);
+         return SaveWithBackup(nullptr) == 1 ? std::string() : boxes.Texts();
        },
        Rewrite, true},
       {"reference table build", {{"QVREVAL.DTA", table}},
        [] {
          MessageBoxRecorder boxes;
-         return BUILDFILE() == kBuildFileWritten ? std::string() : Shown(boxes);
+         return BUILDFILE() == kBuildFileWritten ? std::string() : boxes.Texts();
        },
        [](const Fault& fault, const std::string& description) {
          return fault.call == FileCall::Write ? std::string("Write file error!")

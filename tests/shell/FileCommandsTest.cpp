@@ -334,12 +334,14 @@ TEST(FileCommandsTest, RestoreFromBackupCopiesOrExpandsOntoTheRestoreFile) {
     const char* what;
     bool compress;
     bool exists;
+    int readError;  // of the first read of the backup, or 0
     const char* box;
   };
   const std::vector<Case> cases = {
-      {"plain backup", false, true, "RESTORE status: The restore function completed successfully"},
-      {"compressed backup", true, true, "RESTORE status: The restore function completed successfully"},
-      {"missing backup", false, false, "LzCopy Error:  Source filename invalid."},
+      {"plain backup", false, true, 0, "RESTORE status: The restore function completed successfully"},
+      {"compressed backup", true, true, 0, "RESTORE status: The restore function completed successfully"},
+      {"missing backup", false, false, 0, "LzCopy Error:  Source filename invalid."},
+      {"unreadable backup", true, true, EIO, "LzCopy Error:  The source file format was not valid."},
   };
   const std::string backup = kTwoQuestions + kTwoQuestions + std::string(200, 'x') + "\r\n";
   for (const Case& c : cases) {
@@ -356,14 +358,18 @@ TEST(FileCommandsTest, RestoreFromBackupCopiesOrExpandsOntoTheRestoreFile) {
       ASSERT_NE(fixture.Dir().Read(chosen), backup) << c.what;
     }
     fixture.ChooseFiles({chosen});
-    fixture.Command(kCommandRestoreBackup);
+    {
+      const InjectedFault readFault(FileCall::Read, c.readError == 0 ? 0 : 1, c.readError);
+      fixture.Command(kCommandRestoreBackup);
+    }
 
     ASSERT_EQ(fixture.FileDialogs().size(), 1u);
     EXPECT_EQ(fixture.FileDialogs()[0].title, "Restore from Backup");
     EXPECT_EQ(fixture.FileDialogs()[0].filterIndex, 2);
     EXPECT_EQ(fixture.FileDialogs()[0].mode, FileDialogMode::Save);
     EXPECT_EQ(fixture.BoxTexts(), std::vector<std::string>{c.box}) << c.what;
-    EXPECT_EQ(fixture.Dir().Read("DEREZ.QUS"), c.exists ? backup : "the old restore file") << c.what;
+    const bool restored = c.exists && c.readError == 0;
+    EXPECT_EQ(fixture.Dir().Read("DEREZ.QUS"), restored ? backup : "the old restore file") << c.what;
     EXPECT_EQ(CurrentFilePath(), (std::filesystem::current_path() / "DEREZ.QUS").string());
     EXPECT_EQ(fixture.ListRuns(), 0);
   }

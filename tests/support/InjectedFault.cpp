@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Fault {
   FaultAction action = FaultAction::Fail;
   std::function<void()> step;
   std::size_t keptBytes = 0;  // written by a killed write first
+  std::optional<std::size_t> readAtMost = std::nullopt;  // the bytes a short read gives
   int calls = 0;
 };
 
@@ -24,13 +26,22 @@ struct Fault {
 std::vector<Fault> faults;
 
 // Counts a call of kind; true when it is one to fail (errno is then set). A kill first lets
-// beforeKill put out what the fault keeps.
-bool Strikes(FileCall kind, const std::function<void(std::size_t keptBytes)>& beforeKill = {}) {
+// beforeKill put out what the fault keeps; a short read lowers readCount.
+bool Strikes(FileCall kind, const std::function<void(std::size_t keptBytes)>& beforeKill = {},
+             std::size_t* readCount = nullptr) {
   bool strikes = false;
   for (Fault& fault : faults) {
-    if (kind != fault.call || ++fault.calls != fault.nth) continue;
+    if (kind != fault.call) continue;
+    ++fault.calls;
+    // An end of the file stays, as it would for a file cut short.
+    const bool fromNth = fault.readAtMost == 0u;
+    if (fromNth ? fault.calls < fault.nth || fault.nth == 0 : fault.calls != fault.nth) continue;
     if (fault.step) {
       fault.step();
+      continue;
+    }
+    if (fault.readAtMost) {
+      if (readCount) *readCount = std::min(*readCount, *fault.readAtMost);
       continue;
     }
     if (fault.action == FaultAction::Kill) {
@@ -47,7 +58,12 @@ int Open(const char* path, int flags, mode_t mode) {
   return Strikes(FileCall::Open) ? -1 : SystemFileCalls().open(path, flags, mode);
 }
 ssize_t Read(int fd, void* bytes, size_t count) {
-  return Strikes(FileCall::Read) ? -1 : SystemFileCalls().read(fd, bytes, count);
+  if (Strikes(FileCall::Read, {}, &count)) return -1;
+  // A short read of nothing stands for an end that comes early.
+  return count == 0 ? 0 : SystemFileCalls().read(fd, bytes, count);
+}
+ssize_t ReadAt(int fd, void* bytes, size_t count, off_t at) {
+  return Strikes(FileCall::ReadAt) ? -1 : SystemFileCalls().pread(fd, bytes, count, at);
 }
 ssize_t Write(int fd, const void* bytes, size_t count) {
   const auto writeKept = [&](std::size_t keptBytes) {
@@ -94,9 +110,16 @@ InjectedFault::InjectedFault(int nth, KeptBytes keptBytes) : index(faults.size()
   Install();
 }
 
+InjectedFault::InjectedFault(int nth, ShortRead shortRead) : index(faults.size()) {
+  faults.push_back(
+      Fault{.call = FileCall::Read, .nth = nth, .step = {}, .readAtMost = shortRead.count});
+  Install();
+}
+
 void InjectedFault::Install() {
   TheFileCalls() = FileCalls{.open = Open,
                              .read = Read,
+                             .pread = ReadAt,
                              .write = Write,
                              .fsync = Fsync,
                              .fdatasync = Datasync,

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <functional>
 
-// The file calls a fault can be put into.
-enum class FileCall { Open, Read, Write, Fsync, Datasync, Close, Link, Rename };
+// The file calls a fault can be put into; ReadAt is a read at an offset.
+enum class FileCall { Open, Read, ReadAt, Write, Fsync, Datasync, Close, Link, Rename };
 
 // What the faulty call does: fail with an error number, or kill the process on the spot.
 enum class FaultAction { Fail, Kill };
@@ -24,6 +24,12 @@ class InjectedFault {
     std::size_t count;
   };
   InjectedFault(int nth, KeptBytes keptBytes);
+  // The nth read gives at most count of the bytes asked for, as a read may; a count of 0
+  // ends the file there, for that read and every later one.
+  struct ShortRead {
+    std::size_t count;
+  };
+  InjectedFault(int nth, ShortRead shortRead);
   ~InjectedFault();
   InjectedFault(const InjectedFault&) = delete;
   InjectedFault& operator=(const InjectedFault&) = delete;

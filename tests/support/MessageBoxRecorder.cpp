@@ -13,3 +13,9 @@ MessageBoxRecorder::MessageBoxRecorder() {
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxResponder({}); }
+
+std::string MessageBoxRecorder::Texts() const {
+  std::string texts;
+  for (const MessageBoxRequest& box : boxes) texts += box.text;
+  return texts;
+}

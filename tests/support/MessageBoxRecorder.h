@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "windowing/MessageBox.h"
@@ -16,6 +17,8 @@ class MessageBoxRecorder {
 
   void Answer(int button) { answers.push_back(button); }
   const std::vector<MessageBoxRequest>& Boxes() const { return boxes; }
+  // What the user was told: the texts of the boxes shown, one after the other.
+  std::string Texts() const;
   void Clear() { boxes.clear(); }
 
  private:
