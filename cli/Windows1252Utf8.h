@@ -7,10 +7,6 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 // Windows-1252 bytes and UTF-8 text, without Qt. A byte that Windows-1252 leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) stands for the C1 control of the same value, so every byte
 // survives the way there and back.
@@ -39,18 +35,6 @@ inline constexpr std::size_t kUtf8Slack = sizeof(Utf8Form);
 // text's length, plus kUtf8Slack. The forms of the bytes 0x20 to 0x7E other than '"' and
 // '\\' must be those bytes themselves.
 char* WriteUtf8(std::string_view windows1252, const Utf8Forms& forms, char* out);
-
-#if defined(__SSE2__)
-// The bytes of a block that may not stand for themselves in a form: a control character or
-// NUL, a byte from 0x80 (below a blank as a signed byte), a quote or a backslash.
-inline unsigned NotPlainBytes(__m128i block) {
-  const __m128i special = _mm_or_si128(
-      _mm_cmplt_epi8(block, _mm_set1_epi8(' ')),
-      _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
-                   _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
-  return static_cast<unsigned>(_mm_movemask_epi8(special));
-}
-#endif
 
 // Writes the form of one Windows-1252 byte at out, touching sizeof(Utf8Form) bytes, and gives
 // the end of its bytes.
