@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -162,15 +161,9 @@ namespace {
 
 // Where the first byte from 0x80 stands, or the end: ASCII needs no decoding.
 std::size_t AsciiLength(std::string_view bytes) {
-  std::size_t at = 0;
-  std::uint64_t word;
-  while (at + sizeof word <= bytes.size()) {
-    std::memcpy(&word, bytes.data() + at, sizeof word);
-    if ((word & 0x8080808080808080u) != 0) break;
-    at += sizeof word;
-  }
-  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
-  return at;
+  const auto high = std::find_if(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return static_cast<std::size_t>(high - bytes.begin());
 }
 
 }  // namespace
