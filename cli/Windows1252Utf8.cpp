@@ -9,14 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-namespace {
+#include "codepage/Windows1252Characters.h"
 
-// The characters of bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+namespace {
 
 // The UTF-8 bytes of a character below U+10000.
 Utf8Form CodePointForm(char32_t c) {
@@ -65,14 +60,6 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
   return length;
 }
 
-std::optional<unsigned char> Windows1252Byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == c) return static_cast<unsigned char>(0x80 + i);
-  }
-  return std::nullopt;
-}
-
 #if defined(__SSE2__)
 // The bytes of a block that may not stand for themselves in a form: a control character or
 // NUL, a byte from 0x80 (below a blank as a signed byte), a quote or a backslash.
@@ -87,15 +74,11 @@ unsigned NotPlainBytes(__m128i block) {
 
 }  // namespace
 
-char32_t Windows1252CodePoint(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte};
-}
-
 const Utf8Forms& PlainUtf8Forms() {
   static const Utf8Forms forms = [] {
     Utf8Forms plain;
     for (std::size_t byte = 0; byte < plain.size(); ++byte) {
-      plain[byte] = CodePointForm(Windows1252CodePoint(static_cast<unsigned char>(byte)));
+      plain[byte] = CodePointForm(Windows1252Character(static_cast<unsigned char>(byte)));
     }
     return plain;
   }();

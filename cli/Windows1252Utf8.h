@@ -7,12 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Windows-1252 bytes and UTF-8 text, without Qt. A byte that Windows-1252 leaves undefined
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stands for the C1 control of the same value, so every byte
-// survives the way there and back.
-
-// The Unicode character of one Windows-1252 byte.
-char32_t Windows1252CodePoint(unsigned char byte);
+// Windows-1252 bytes and UTF-8 text, without Qt, each byte standing for its character in
+// codepage/Windows1252Characters.h.
 
 // How a Windows-1252 byte is written as UTF-8: its character's bytes, or an escape that an
 // output's syntax asks for; at most 7 bytes.
