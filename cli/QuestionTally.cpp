@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Characters.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const FoldTable& Folds() {
     const auto& letters = std::use_facet<std::ctype<wchar_t>>(locale);
     FoldTable folds;
     for (unsigned byte = 0; byte < 256; ++byte) {
-      const auto character = static_cast<wchar_t>(Windows1252CodePoint(static_cast<unsigned char>(byte)));
+      const auto character = static_cast<wchar_t>(Windows1252Character(static_cast<unsigned char>(byte)));
       folds.blank[byte] = letters.is(std::ctype_base::space, character);
       folds.lower[byte] = static_cast<char32_t>(letters.tolower(character));
     }

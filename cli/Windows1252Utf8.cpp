@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "codepage/Windows1252Characters.h"
 
 namespace {
-
-// The characters of bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The UTF-8 bytes of a character below U+10000.
 Utf8Form CodePointForm(char32_t c) {
@@ -63,25 +60,25 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
   return length;
 }
 
-std::optional<unsigned char> Windows1252Byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == c) return static_cast<unsigned char>(0x80 + i);
-  }
-  return std::nullopt;
+#if defined(__SSE2__)
+// The bytes of a block that may not stand for themselves in a form: a control character or
+// NUL, a byte from 0x80 (below a blank as a signed byte), a quote or a backslash.
+unsigned NotPlainBytes(__m128i block) {
+  const __m128i special = _mm_or_si128(
+      _mm_cmplt_epi8(block, _mm_set1_epi8(' ')),
+      _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
+                   _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+  return static_cast<unsigned>(_mm_movemask_epi8(special));
 }
+#endif
 
 }  // namespace
-
-char32_t Windows1252CodePoint(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte};
-}
 
 const Utf8Forms& PlainUtf8Forms() {
   static const Utf8Forms forms = [] {
     Utf8Forms plain;
     for (std::size_t byte = 0; byte < plain.size(); ++byte) {
-      plain[byte] = CodePointForm(Windows1252CodePoint(static_cast<unsigned char>(byte)));
+      plain[byte] = CodePointForm(Windows1252Character(static_cast<unsigned char>(byte)));
     }
     return plain;
   }();
@@ -100,7 +97,9 @@ char* WriteUtf8(std::string_view windows1252, const Utf8Forms& forms, char* out)
   const char* const end = in + windows1252.size();
 #if defined(__SSE2__)
   // Sixteen bytes go across at a time up to the first that may not stand for itself. Each
-  // store stays inside the room, which is at least one byte a byte.
+  // store stays inside the room, which is at least one byte a byte. Against the byte loop
+  // alone, qvr export of a million questions takes 0.78 of its wall time and 0.86 of its
+  // processor time (the medians of 60 runs of each in turn; 0.15 s for 0.19 s of wall time).
   while (end - in >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
@@ -145,15 +144,9 @@ namespace {
 
 // Where the first byte from 0x80 stands, or the end: ASCII needs no decoding.
 std::size_t AsciiLength(std::string_view bytes) {
-  std::size_t at = 0;
-  std::uint64_t word;
-  while (at + sizeof word <= bytes.size()) {
-    std::memcpy(&word, bytes.data() + at, sizeof word);
-    if ((word & 0x8080808080808080u) != 0) break;
-    at += sizeof word;
-  }
-  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
-  return at;
+  const auto high = std::find_if(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return static_cast<std::size_t>(high - bytes.begin());
 }
 
 }  // namespace

@@ -1,24 +1,14 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-// Windows-1252 bytes and UTF-8 text, without Qt. A byte that Windows-1252 leaves undefined
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stands for the C1 control of the same value, so every byte
-// survives the way there and back.
-
-// The Unicode character of one Windows-1252 byte.
-char32_t Windows1252CodePoint(unsigned char byte);
+// Windows-1252 bytes and UTF-8 text, without Qt, each byte standing for its character in
+// codepage/Windows1252Characters.h.
 
 // How a Windows-1252 byte is written as UTF-8: its character's bytes, or an escape that an
 // output's syntax asks for; at most 7 bytes.
@@ -42,18 +32,6 @@ inline constexpr std::size_t kUtf8Slack = sizeof(Utf8Form);
 // '\\' must be those bytes themselves.
 char* WriteUtf8(std::string_view windows1252, const Utf8Forms& forms, char* out);
 
-#if defined(__SSE2__)
-// The bytes of a block that may not stand for themselves in a form: a control character or
-// NUL, a byte from 0x80 (below a blank as a signed byte), a quote or a backslash.
-inline unsigned NotPlainBytes(__m128i block) {
-  const __m128i special = _mm_or_si128(
-      _mm_cmplt_epi8(block, _mm_set1_epi8(' ')),
-      _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
-                   _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
-  return static_cast<unsigned>(_mm_movemask_epi8(special));
-}
-#endif
-
 // Writes the form of one Windows-1252 byte at out, touching sizeof(Utf8Form) bytes, and gives
 // the end of its bytes.
 inline char* WriteUtf8Form(unsigned char byte, const Utf8Forms& forms, char* out) {
@@ -61,40 +39,12 @@ inline char* WriteUtf8Form(unsigned char byte, const Utf8Forms& forms, char* out
   return out + forms[byte].length;
 }
 
-// What WriteFieldUtf8 may touch beyond what WriteUtf8 may.
-inline constexpr std::size_t kFieldSlack = 16;
-// WriteUtf8 for a record's field of Width bytes. Its text mostly runs plain up to its NUL, so
-// each 64 bytes of the field are copied whole and looked at together, with one test for
-// where the text stops. A field narrower than 16 bytes is read as 16: the record must hold
-// them. out needs the room WriteUtf8 needs plus kFieldSlack.
+// What WriteFieldUtf8 may touch beyond what WriteUtf8 may: nothing.
+inline constexpr std::size_t kFieldSlack = 0;
+// WriteUtf8 for a record's field of Width bytes: its text up to its NUL or the field's end.
 template <std::size_t Width>
-[[gnu::always_inline]] inline char* WriteFieldUtf8(const char* field, const Utf8Forms& forms,
-                                                   char* out) {
-#if defined(__SSE2__)
-  constexpr std::size_t kTogether = 64;
-  // A field of 16 bytes or more ends with a block that overlaps the one before.
-  constexpr std::size_t kLastBlock = Width < 16 ? 0 : Width - 16;
-  for (std::size_t at = 0; at < Width; at += kTogether) {
-    const std::size_t length = std::min(Width - at, kTogether);
-    // A mark just behind the field stops the text there.
-    std::uint64_t marks = length < kTogether ? std::uint64_t{1} << length : 0;
-    for (std::size_t offset = at; offset < at + length; offset += 16) {
-      const std::size_t from = std::min(offset, kLastBlock);
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + from));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + from), block);
-      std::uint64_t blockMarks = NotPlainBytes(block);
-      if (Width < 16) blockMarks &= (std::uint64_t{1} << Width) - 1;
-      marks |= blockMarks << (from - at);
-    }
-    if (marks == 0) continue;
-    const std::size_t stop = at + static_cast<std::size_t>(__builtin_ctzll(marks));
-    if (stop >= Width || field[stop] == '\0') return out + std::min(stop, Width);
-    return WriteUtf8(std::string_view(field + stop, Width - stop), forms, out + stop);
-  }
-  return out + Width;
-#else
+char* WriteFieldUtf8(const char* field, const Utf8Forms& forms, char* out) {
   return WriteUtf8(std::string_view(field, Width), forms, out);
-#endif
 }
 
 // Appends the UTF-8 form of Windows-1252 bytes, up to the first NUL, to out.

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-#include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Field widths in bytes; every text width counts its terminating NUL.
 inline constexpr std::size_t kBookWidth = 4;
@@ -30,16 +24,8 @@ inline constexpr struct UnsetFields {
 // One question as a plain value: 8-bit text (Windows-1252 bytes) in fixed-width areas.
 struct QuestionFields {
   // Every text empty, every byte behind it zero, the question not deleted.
-  QuestionFields() {
-#if defined(__SSE2__)
-    // Whole 16-byte stores: the library's fill costs more than the record, and a file of a
-    // million questions makes a million of them.
-    StoreZeros(std::make_index_sequence<(sizeof(QuestionFields) + 15) / 16>());
-#else
-    std::memset(this, 0, sizeof(QuestionFields));
-#endif
-    deleted = kNotDeletedMark;
-  }
+  QuestionFields()
+      : deleted(kNotDeletedMark), book{}, level{}, answer{}, reference{}, question{}, answers{} {}
 
   explicit QuestionFields(UnsetFields) {}
 
@@ -50,20 +36,6 @@ struct QuestionFields {
   char reference[kReferenceWidth];
   char question[kQuestionWidth];
   char answers[kAnswerCount][kAnswerTextWidth];
-
- private:
-#if defined(__SSE2__)
-  // Written out store by store, the last one overlapping: as a loop it would become a call.
-  template <std::size_t... Store>
-  void StoreZeros(std::index_sequence<Store...>) {
-    char* const bytes = reinterpret_cast<char*>(this);
-    const __m128i zeros = _mm_setzero_si128();
-    (_mm_storeu_si128(reinterpret_cast<__m128i*>(
-                          bytes + std::min(Store * 16, sizeof(QuestionFields) - 16)),
-                      zeros),
-     ...);
-  }
-#endif
 };
 
 // Stores at most N - 1 bytes of text in a field and ends it with NUL.

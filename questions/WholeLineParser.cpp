@@ -16,8 +16,7 @@ constexpr std::size_t kToNextField = 3;
 // Copies Width bytes of the block from from, which it must hold: each byte of the field is
 // written, by a copy of constant size.
 template <std::size_t Width>
-[[gnu::always_inline]] inline void CopyField(const char* block, std::size_t from,
-                                             char (&text)[Width]) {
+void CopyField(const char* block, std::size_t from, char (&text)[Width]) {
   std::memcpy(text, block + from, Width);
 }
 
@@ -53,7 +52,6 @@ std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t
   CopyField(text, c[1] + kToNextField, fields.answer);
   CopyField(text, c[2] + kToNextField, fields.reference);
   CopyField(text, c[3] + kToNextField, fields.question);
-#pragma GCC unroll 4
   for (std::size_t n = 0; n < kAnswerCount; ++n) {
     CopyField(text, c[4 + n] + kToNextField, fields.answers[n]);
   }
@@ -68,7 +66,6 @@ std::size_t ParseWellFormedLine(const TextBlockMarks& marks, const std::uint32_t
   fields.answer[kept[1]] = '\0';
   fields.reference[kept[2]] = '\0';
   fields.question[kept[3]] = '\0';
-#pragma GCC unroll 4
   for (std::size_t n = 0; n < kAnswerCount; ++n) fields.answers[n][kept[4 + n]] = '\0';
   fields.deleted = kNotDeletedMark;
   closing += 5 + kAnswerCount;
