@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 
 namespace {
 

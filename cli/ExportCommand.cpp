@@ -14,7 +14,7 @@
 #include "cli/QuestionColumns.h"
 #include "cli/QuestionFileInput.h"
 #include "cli/Utf8Escapes.h"
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 #include "questions/QuestionFields.h"
 #include "reference/BookList.h"
 

@@ -8,7 +8,7 @@
 
 #include "cli/Complaint.h"
 #include "cli/QuestionFileInput.h"
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 #include "questions/QuestionMatch.h"
 
 namespace {

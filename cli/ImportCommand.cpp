@@ -20,7 +20,7 @@
 #include "cli/MemoryFile.h"
 #include "cli/Output.h"
 #include "cli/SaveCheck.h"
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 #include "questions/QuestionLineWriter.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <strings.h>
 
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 #include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
 #include "reference/BookList.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "cli/Windows1252Utf8.h"
 #include "codepage/Windows1252Characters.h"
+#include "codepage/Windows1252Utf8.h"
 
 namespace {
 

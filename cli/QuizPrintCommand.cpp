@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "cli/HeadlessPrintJob.h"
-#include "cli/PrintedFileName.h"
 #include "cli/QuizFileDraw.h"
+#include "codepage/PrintedFileName.h"
 #include "questions/QuestionList.h"
 #include "quizsets/QuizSetPrint.h"
 

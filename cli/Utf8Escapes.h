@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 
 // The forms of Windows-1252 bytes inside a quoted CSV value: a quote doubled (RFC 4180).
 const Utf8Forms& CsvValueForms();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "codepage/PrintedFileName.h"
 #include "questions/QuestionStore.h"
 #include "quizsets/OpenFileName.h"
 #include "quizsets/PrintDrawnSets.h"
@@ -14,7 +15,6 @@
 #include "reference/BookList.h"
 #include "reference/DecimalValue.h"
 #include "windowing/BusyCursor.h"
-#include "windowing/FileNameText.h"
 #include "windowing/MessageBox.h"
 
 namespace {
@@ -66,7 +66,7 @@ void TQuizSetsDialog::HandlePrint(TMessage& message) {
   QuizOptions options;
   if (const std::optional<QuizDraw> draw = DrawFromBoxes(options)) {
     PrintDrawnSets(this, draw->sets,
-                   {Windows1252FileName(OpenFileName()), MaterialText(options.material), options.seed});
+                   {PrintedFileName(OpenFileName()), MaterialText(options.material), options.seed});
   }
 }
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/JsonText.h"
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 #include "questions/QuestionFields.h"
 
 namespace {

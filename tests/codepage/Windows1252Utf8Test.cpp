@@ -1,4 +1,4 @@
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,12 @@
-#include "windowing/FileNameText.h"
+#include "codepage/PrintedFileName.h"
 
 #include <gtest/gtest.h>
-
-#include "cli/PrintedFileName.h"
 
 namespace {
 
 // Names on this system are UTF-8: each character becomes its one Windows-1252 byte, or the
-// substitute. qvr-print spells them without Qt, the same way.
-TEST(FileNameTextTest, NamesBecomeWindows1252Bytes) {
+// substitute that Qt's encoder writes too.
+TEST(PrintedFileNameTest, NamesBecomeWindows1252Bytes) {
   const struct {
     const char* name;
     const char* printed;
@@ -19,10 +17,7 @@ TEST(FileNameTextTest, NamesBecomeWindows1252Bytes) {
       {"a\xFF" "b\xE2\x82.qus", "a\x1A" "b\x1A\x1A.qus"},
       {"\xED\xA0\x80z", "\x1A\x1A\x1Az"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Windows1252FileName(c.name), c.printed) << c.name;
-    EXPECT_EQ(PrintedFileName(c.name), c.printed) << c.name;
-  }
+  for (const auto& c : cases) EXPECT_EQ(PrintedFileName(c.name), c.printed) << c.name;
 }
 
 }  // namespace

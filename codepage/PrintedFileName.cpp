@@ -1,8 +1,8 @@
-#include "cli/PrintedFileName.h"
+#include "codepage/PrintedFileName.h"
 
 #include <cstddef>
 
-#include "cli/Windows1252Utf8.h"
+#include "codepage/Windows1252Utf8.h"
 
 namespace {
 
