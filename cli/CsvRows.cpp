@@ -5,52 +5,123 @@
 
 namespace {
 
-// Blanks around a value are part of it.
-int NoBlank(unsigned char) { return 0; }
+bool EndsRow(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-CsvRows::CsvRows(CsvRowVisitor visitor) : visit(std::move(visitor)) {
-  ready = csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) == 0;
-  if (ready) csv_set_space_func(&parser, NoBlank);
+CsvRows::CsvRows(CsvRowVisitor visitor) : visit(std::move(visitor)) {}
+
+bool CsvRows::Fail(const char* reason) {
+  fault = reason;
+  return false;
 }
 
-CsvRows::~CsvRows() {
-  if (ready) csv_free(&parser);
+void CsvRows::BeginValue() {
+  if (valueCount == values.size()) values.emplace_back();
+  values[valueCount].clear();
 }
 
-void CsvRows::EndValue(void* value, std::size_t length, void* data) {
-  auto& rows = *static_cast<CsvRows*>(data);
-  rows.values.emplace_back(static_cast<const char*>(value), length);
+void CsvRows::EndValue() { ++valueCount; }
+
+void CsvRows::EndRow() {
+  visit(std::span<const std::string>(values.data(), valueCount), rowStart);
+  valueCount = 0;
+  rowStart = 0;
+  place = Place::RowStart;
 }
 
-void CsvRows::EndRow(int, void* data) {
-  auto& rows = *static_cast<CsvRows*>(data);
-  rows.visit(rows.values, rows.rowStart != 0 ? rows.rowStart : rows.line);
-  rows.values.clear();
-  rows.rowStart = 0;
-}
-
-// Fed a line at a time, so that a row is known by the line it starts on: the first line
-// after the last row that holds more than its line break.
-bool CsvRows::Feed(std::string_view block) {
-  while (ready && !failed && !block.empty()) {
-    const std::size_t length = std::min(block.find('\n'), block.size() - 1) + 1;
-    const std::string_view piece = block.substr(0, length);
-    if (atLineStart) {
-      ++line;
-      if (rowStart == 0 && piece != "\n" && piece != "\r\n") rowStart = line;
-    }
-    atLineStart = piece.back() == '\n';
-    failed = csv_parse(&parser, piece.data(), piece.size(), EndValue, EndRow, this) != piece.size();
-    block.remove_prefix(length);
+// The bytes of an unquoted value up to what ends it; gives how many.
+std::string_view::size_type CsvRows::TakeUnquoted(std::string_view block) {
+  std::string_view::size_type length = 0;
+  while (length < block.size()) {
+    const char c = block[length];
+    if (c == ',' || c == '"' || EndsRow(c)) break;
+    ++length;
   }
-  return ready && !failed;
+  values[valueCount].append(block.data(), length);
+  return length;
+}
+
+// The bytes of a quoted value up to its next quote, line breaks counted; gives how many.
+// One loop for both: a value is short, and a call to find its quote costs more than the
+// bytes it would skip.
+std::string_view::size_type CsvRows::TakeQuoted(std::string_view block) {
+  std::string_view::size_type length = 0;
+  while (length < block.size() && block[length] != '"') {
+    if (block[length] == '\n') ++line;
+    ++length;
+  }
+  values[valueCount].append(block.data(), length);
+  return length;
+}
+
+bool CsvRows::Feed(std::string_view block) {
+  std::string_view::size_type at = 0;
+  while (fault == nullptr && at < block.size()) {
+    const char c = block[at];
+    switch (place) {
+      case Place::RowStart:
+        if (EndsRow(c)) {
+          if (c == '\n') ++line;
+          ++at;
+          continue;
+        }
+        rowStart = line;
+        place = Place::ValueStart;
+        BeginValue();
+        continue;
+      case Place::ValueStart:
+        if (c == '"') {
+          place = Place::Quoted;
+          ++at;
+          continue;
+        }
+        place = Place::Unquoted;
+        continue;
+      case Place::Unquoted:
+        at += TakeUnquoted(block.substr(at));
+        if (at == block.size()) continue;
+        if (block[at] == '"') return Fail("a double quote in a value that is not quoted");
+        break;
+      case Place::Quoted:
+        at += TakeQuoted(block.substr(at));
+        if (at == block.size()) continue;
+        place = Place::QuoteInQuoted;
+        ++at;
+        continue;
+      case Place::QuoteInQuoted:
+        if (c == '"') {
+          values[valueCount].push_back('"');
+          place = Place::Quoted;
+          ++at;
+          continue;
+        }
+        if (c != ',' && !EndsRow(c)) return Fail("text after the closing quote of a value");
+        break;
+    }
+    // A comma or a line break ends the value.
+    const char end = block[at++];
+    EndValue();
+    if (end == ',') {
+      place = Place::ValueStart;
+      BeginValue();
+    } else {
+      if (end == '\n') ++line;
+      EndRow();
+    }
+  }
+  return fault == nullptr;
 }
 
 std::string CsvRows::Finish() {
-  if (!ready) return "out of memory";
-  if (!failed && csv_fini(&parser, EndValue, EndRow, this) == 0) return {};
-  stoppedAt = rowStart != 0 ? rowStart : line;
-  return csv_strerror(csv_error(&parser));
+  if (fault == nullptr && place == Place::Quoted) Fail("a quoted value has no closing quote");
+  if (fault != nullptr) {
+    stoppedAt = rowStart != 0 ? rowStart : line;
+    return fault;
+  }
+  if (place != Place::RowStart) {
+    EndValue();
+    EndRow();
+  }
+  return {};
 }

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -35,7 +35,7 @@ struct ImportOptions {
 class ColumnPlaces {
  public:
   // A fault text when a name is unknown or twice there, or a column is missing.
-  std::string Read(const std::vector<std::string>& header) {
+  std::string Read(std::span<const std::string> header) {
     count = header.size();
     for (std::size_t at = 0; at < header.size(); ++at) {
       const std::optional<std::size_t> column = ColumnNamed(header[at]);
@@ -52,13 +52,13 @@ class ColumnPlaces {
   }
 
   // The row's values by column; a fault text when it has not one value a column.
-  std::string Take(const std::vector<std::string>& values, QuestionRow& row) const {
+  std::string Take(std::span<const std::string> values, QuestionRow& row) const {
     if (values.size() != count) {
       return std::to_string(values.size()) + " values where the header names " +
              std::to_string(count);
     }
     for (std::size_t column = 0; column < kColumnCount; ++column) {
-      row[column] = places[column] ? values[*places[column]] : std::string();
+      row[column] = places[column] ? std::string_view(values[*places[column]]) : std::string_view();
     }
     return {};
   }
@@ -168,7 +168,7 @@ ExitStatus RunImport(const ImportOptions& options) {
   QuestionFields record;
   QuestionFields saved;
   bool headerSeen = false;
-  CsvRows csv([&](const std::vector<std::string>& values, std::size_t line) {
+  CsvRows csv([&](std::span<const std::string> values, std::size_t line) {
     if (!headerSeen) {
       headerSeen = true;
       const std::string headerFault = columns.Read(values);

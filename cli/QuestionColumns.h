@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "questions/QuestionFields.h"
@@ -18,6 +17,6 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
 
 inline constexpr std::size_t ColumnIndex(Column column) { return static_cast<std::size_t>(column); }
 
-// One question's values, UTF-8, indexed by Column.
-using QuestionRow = std::array<std::string, kColumnCount>;
+// One question's values, UTF-8, indexed by Column, viewing the row they were read from.
+using QuestionRow = std::array<std::string_view, kColumnCount>;
 

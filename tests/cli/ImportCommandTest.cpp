@@ -121,7 +121,7 @@ TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
       {"book,level,answer,question\r\n", "in.csv:1: no column \"reference\"\n"},
       {"book,level,answr\r\n", "in.csv:1: unknown column \"answr\"\n"},
       {std::string(kHeader) + "Gen,1,A,1:1,\"Q?,a,b,c,d,N\r\n",
-       "in.csv:2: error parsing data while strict checking enabled\n"},
+       "in.csv:2: a quoted value has no closing quote\n"},
   };
   for (const auto& c : cases) {
     dir.Write("in.csv", c.rows);
@@ -162,7 +162,7 @@ TEST(ImportCommand, AFaultNamesTheLineItsRowStartsOn) {
   EXPECT_EQ(run.out,
             "in.csv:3: Text fields cannot contain \\, \", or carriage returns.\n"
             "in.csv:6: Text fields cannot contain \\, \", or carriage returns.\n"
-            "in.csv:7: error parsing data while strict checking enabled\n"
+            "in.csv:7: a quoted value has no closing quote\n"
             "in.csv: 2 rows, 3 faulty: nothing written\n");
 }
 
