@@ -1,8 +1,10 @@
 #include "cli/ImportedRow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <string_view>
+#include <unordered_map>
 
 #include <strings.h>
 
@@ -38,27 +40,47 @@ std::string ColumnFault(Column column, std::string_view what) {
   return "column \"" + std::string(kColumnNames[ColumnIndex(column)]) + "\": " + std::string(what);
 }
 
+// What one pass over a value finds: a byte from 0x80, which UTF-8 does not write alone, and
+// a NUL or a Ctrl-Z, which a question file cannot keep (a NUL ends the field, a Ctrl-Z the
+// file when the editor reads it). With no early exit the loop is one the compiler widens.
+struct ValueBytes {
+  bool ascii = true;
+  bool endsField = false;
+};
+
+ValueBytes LookAt(std::string_view value) {
+  unsigned char high = 0;
+  bool ends = false;
+  for (const char c : value) {
+    high |= static_cast<unsigned char>(c) & 0x80;
+    ends |= (c == '\0') | (c == '\x1a');
+  }
+  return {high == 0, ends};
+}
+
 // The value in Windows-1252, fitting a field of width N; a fault text when it does not.
 template <std::size_t N>
 std::string SetText(char (&field)[N], Column column, std::string_view value,
                     TextEncoding encoding) {
-  std::string bytes(value);
-  if (encoding == TextEncoding::Utf8) {
-    Windows1252Conversion converted = ToWindows1252(value);
-    if (converted.unmapped) {
-      return ColumnFault(column, "character " + std::to_string(converted.position) + ", " +
-                                     CodePointName(*converted.unmapped) +
+  const ValueBytes look = LookAt(value);
+  std::string converted;
+  std::string_view bytes = value;
+  // ASCII is the same in both encodings.
+  if (encoding == TextEncoding::Utf8 && !look.ascii) {
+    Windows1252Conversion conversion = ToWindows1252(value);
+    if (conversion.unmapped) {
+      return ColumnFault(column, "character " + std::to_string(conversion.position) + ", " +
+                                     CodePointName(*conversion.unmapped) +
                                      ", has no Windows-1252 form");
     }
-    bytes = std::move(converted.bytes);
+    converted = std::move(conversion.bytes);
+    bytes = converted;
   }
-  // A Ctrl-Z ends the file when the editor reads it, a NUL ends the field; the field rules
-  // refuse the other characters a file cannot hold.
-  // A loop, not find_first_of, which looks each byte up with a call of its own.
-  const auto ends = [](char c) { return c == '\0' || c == '\x1a'; };
-  if (const auto at = std::ranges::find_if(bytes, ends); at != bytes.end()) {
-    const std::size_t stop = static_cast<std::size_t>(at - bytes.begin());
-    return ColumnFault(column, "character " + CodePointName(static_cast<unsigned char>(bytes[stop])) +
+  // NUL and Ctrl-Z are ASCII: the converted bytes hold them where the value does. The field
+  // rules refuse the other characters a file cannot hold.
+  if (look.endsField) {
+    const auto at = std::ranges::find_if(bytes, [](char c) { return c == '\0' || c == '\x1a'; });
+    return ColumnFault(column, "character " + CodePointName(static_cast<unsigned char>(*at)) +
                                    " cannot be kept in a question file");
   }
   if (bytes.size() > N - 1) {
@@ -69,11 +91,23 @@ std::string SetText(char (&field)[N], Column column, std::string_view value,
   return {};
 }
 
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// Every row names its book: a look-up, not a walk through the 68 names.
 int BookNumberOf(std::string_view abbreviation) {
-  for (std::size_t i = 0; i < BookList.size(); ++i) {
-    if (SameLetters(BookList[i], abbreviation)) return static_cast<int>(i) + 1;
-  }
-  return kNoBook;
+  static const std::unordered_map<std::string, int> numbers = [] {
+    std::unordered_map<std::string, int> byName;
+    for (std::size_t i = 0; i < BookList.size(); ++i) {
+      byName.emplace(LowerCase(BookList[i]), static_cast<int>(i) + 1);
+    }
+    return byName;
+  }();
+  const auto found = numbers.find(LowerCase(abbreviation));
+  return found != numbers.end() ? found->second : kNoBook;
 }
 
 // Whether the reference begins with the book's abbreviation and a blank, case ignored.
