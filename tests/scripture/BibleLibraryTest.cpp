@@ -62,6 +62,9 @@ TEST_F(BibleLibraryTest, ReadsPlainVerseText) {
       // The WEB leaves out Luke 17:36.
       {"WEB", 42, "17:35-37", "Luke 17:35-37", {17035, 17037},
        "There will be two grinding grain together. One will be taken and the other will be left.\u201d"},
+      // The WEB's glossary follows its last verse in the same entry.
+      {"WEB", 66, "22:21", "Rev 22:21", {22021},
+       "The grace of the Lord Jesus Christ be with all the saints. Amen."},
       {"KJV", 40, "6:33", "Matt 6:33", {6033},
        "But seek ye first the kingdom of God, and his righteousness; and all these things shall "
        "be added unto you."},
