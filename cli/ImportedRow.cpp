@@ -1,10 +1,8 @@
 #include "cli/ImportedRow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
 
 #include <strings.h>
 
@@ -89,25 +87,6 @@ std::string SetText(char (&field)[N], Column column, std::string_view value,
   }
   SetField(field, bytes);
   return {};
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-// Every row names its book: a look-up, not a walk through the 68 names.
-int BookNumberOf(std::string_view abbreviation) {
-  static const std::unordered_map<std::string, int> numbers = [] {
-    std::unordered_map<std::string, int> byName;
-    for (std::size_t i = 0; i < BookList.size(); ++i) {
-      byName.emplace(LowerCase(BookList[i]), static_cast<int>(i) + 1);
-    }
-    return byName;
-  }();
-  const auto found = numbers.find(LowerCase(abbreviation));
-  return found != numbers.end() ? found->second : kNoBook;
 }
 
 // Whether the reference begins with the book's abbreviation and a blank, case ignored.

@@ -1,5 +1,10 @@
 #include "reference/BookList.h"
 
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
 #include "reference/DecimalValue.h"
 
 const std::array<std::string_view, kBookCount> BookList = {
@@ -14,6 +19,29 @@ const std::array<std::string_view, kBookCount> BookList = {
 std::string_view BookAbbreviation(int book) {
   if (book < 1 || book > kBookCount) return {};
   return BookList[static_cast<std::size_t>(book - 1)];
+}
+
+namespace {
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+}  // namespace
+
+// Import asks this of every row: a look-up, not a walk through the 68 names.
+int BookNumberOf(std::string_view abbreviation) {
+  static const std::unordered_map<std::string, int> numbers = [] {
+    std::unordered_map<std::string, int> byName;
+    for (std::size_t i = 0; i < BookList.size(); ++i) {
+      byName.emplace(LowerCase(BookList[i]), static_cast<int>(i) + 1);
+    }
+    return byName;
+  }();
+  const auto found = numbers.find(LowerCase(abbreviation));
+  return found != numbers.end() ? found->second : kNoBook;
 }
 
 std::string BookFieldText(int book) { return "C" + std::to_string(book); }
