@@ -30,4 +30,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://qvredit.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libsword is found by dpkg-shlibdeps; its Bible modules are data, so they are recommended.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sword-text-kjv | sword-text-web")
+# Printing falls back on DejaVu Sans Mono where the system names no fixed-pitch font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 include(CPack)
