@@ -11,13 +11,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
+#include "windowing/AccessibleControls.h"
 #include "windowing/DialogMnemonics.h"
 #include "windowing/DialogTemplate.h"
 #include "windowing/DropDownList.h"
 #include "windowing/EditTextRules.h"
 #include "windowing/ListBoxKeys.h"
 #include "windowing/ListBoxView.h"
+#include "windowing/ShownText.h"
 #include "windowing/StandardIds.h"
 #include "windowing/Utf8QString.h"
 #include "windowing/WindowImpl.h"
@@ -31,16 +34,6 @@ QSize BaseUnits(const QFont& font) {
   const int width =
       metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return QSize((width / 26 + 1) / 2, metrics.height());
-}
-
-// A caption as shown: "&" marks the mnemonic, "&&" stands for one ampersand.
-QString ShownText(const QString& caption) {
-  QString shown;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    shown.append(caption[i]);
-  }
-  return shown;
 }
 
 // Pixels a control needs beside its text: the indicator of a radio button or check box, the
@@ -109,6 +102,10 @@ DialogMnemonics::Role MnemonicRoleOf(ControlKind kind) {
   }
 }
 
+bool IsNamedByLabel(ControlKind kind) {
+  return kind == ControlKind::Edit || kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
+}
+
 bool IsTabStopKind(ControlKind kind) {
   return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
          kind != ControlKind::Icon;
@@ -119,6 +116,7 @@ bool IsTabStopKind(ControlKind kind) {
 DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplate,
                            QWidget* parent)
     : QDialog(parent), impl(impl), templateX(dialogTemplate.x), templateY(dialogTemplate.y) {
+  InstallAccessibleControls();
   const QSize units = BaseUnits(font());
   baseUnitX = FittedBaseUnitX(units.width(), dialogTemplate, font(), *style());
   baseUnitY = units.height();
@@ -147,6 +145,7 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
                                                              : ToPixelsY(control.height);
     widget->setGeometry(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width), height);
     controls.emplace_back(control.id, widget);
+    if (!control.name.empty()) widget->setAccessibleName(Utf8QString(control.name));
     if (control.kind == ControlKind::RadioButton) radioGroups[widget] = groupStart;
     if (control.kind == ControlKind::GroupFrame) frames.push_back(widget);
     if (IsTabStopKind(control.kind)) {
@@ -154,7 +153,15 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
       if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
       previousTabStop = widget;
       // A label shows its mnemonic underlined only when it has a buddy.
-      for (QLabel* label : pendingLabels) label->setBuddy(widget);
+      QStringList labelTexts;
+      for (QLabel* label : pendingLabels) {
+        label->setBuddy(widget);
+        if (!label->text().isEmpty()) labelTexts.append(ShownText(label->text()));
+      }
+      // What the labels before it say is what a screen reader calls an edit, list or drop-down.
+      if (IsNamedByLabel(control.kind) && control.name.empty() && !labelTexts.isEmpty()) {
+        widget->setAccessibleName(labelTexts.join(QLatin1Char(' ')));
+      }
       pendingLabels.clear();
     } else if (control.kind == ControlKind::StaticText) {
       pendingLabels.push_back(static_cast<QLabel*>(widget));
