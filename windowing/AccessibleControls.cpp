@@ -1,18 +1,75 @@
 #include "windowing/AccessibleControls.h"
 
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QRadioButton>
 
 #include "windowing/DropDownList.h"
+#include "windowing/ShownText.h"
 
 namespace {
 
+// A control with one action of its own beside those that every widget has.
+class OneActionAccessible : public QAccessibleWidget {
+ public:
+  OneActionAccessible(QWidget* widget, QAccessible::Role role, QString action)
+      : QAccessibleWidget(widget, role), action(std::move(action)) {}
+
+  QStringList actionNames() const override {
+    return QStringList{action} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& name) override {
+    if (name == action) {
+      Act();
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+
+ protected:
+  virtual void Act() = 0;
+
+ private:
+  QString action;
+};
+
+// Qt reads a check-able button that is not auto-exclusive as a check box; the dialog keeps
+// its radio groups exclusive itself.
+class RadioButtonAccessible : public OneActionAccessible {
+ public:
+  explicit RadioButtonAccessible(QRadioButton* button)
+      : OneActionAccessible(button, QAccessible::RadioButton, pressAction()) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return ShownText(Button()->text());
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = Button()->isChecked();
+    return state;
+  }
+
+  void Act() override { Button()->click(); }
+
+ private:
+  QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // Qt names a drop-down list on Linux by its current entry; here the name is what the list
 // is for, and the entry is its value.
-class DropDownAccessible : public QAccessibleWidget {
+class DropDownAccessible : public OneActionAccessible {
  public:
-  explicit DropDownAccessible(DropDownList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+  explicit DropDownAccessible(DropDownList* list)
+      : OneActionAccessible(list, QAccessible::ComboBox, showMenuAction()) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return List()->currentText();
@@ -34,23 +91,16 @@ class DropDownAccessible : public QAccessibleWidget {
     return state;
   }
 
-  QStringList actionNames() const override {
-    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
-  }
-
-  void doAction(const QString& action) override {
-    if (action == showMenuAction()) {
-      List()->showPopup();
-    } else {
-      QAccessibleWidget::doAction(action);
-    }
-  }
+  void Act() override { List()->showPopup(); }
 
  private:
   DropDownList* List() const { return static_cast<DropDownList*>(widget()); }
 };
 
 QAccessibleInterface* DialogControlAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("QRadioButton")) {
+    return new RadioButtonAccessible(static_cast<QRadioButton*>(object));
+  }
   if (className == QLatin1String("QComboBox")) {
     if (auto* list = dynamic_cast<DropDownList*>(object)) return new DropDownAccessible(list);
   }

@@ -136,18 +136,34 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
   int groupStart = 0;
   QWidget* previousTabStop = nullptr;
   std::vector<QWidget*> frames;
+  QWidget* groupFrame = nullptr;  // the frame that heads the current group, if one does
   std::vector<QLabel*> pendingLabels;  // labels waiting for the next tab stop
   for (const ControlTemplate& control : dialogTemplate.controls) {
-    if (control.style & WS_GROUP) groupStart = static_cast<int>(controls.size());
+    if (control.style & WS_GROUP) {
+      groupStart = static_cast<int>(controls.size());
+      groupFrame = nullptr;
+    }
     QWidget* widget = MakeControl(control);
     // A combo box's template height is that of its dropped-down list.
     const int height = control.kind == ControlKind::ComboBox ? widget->sizeHint().height()
                                                              : ToPixelsY(control.height);
-    widget->setGeometry(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width), height);
+    QRect area(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width), height);
+    // The buttons of a framed group sit in the frame, so that a screen reader hears the
+    // frame's caption as the group's name.
+    const bool button =
+        control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox;
+    if (button && groupFrame != nullptr) {
+      widget->setParent(groupFrame);
+      area.translate(-groupFrame->pos());
+    }
+    widget->setGeometry(area);
     controls.emplace_back(control.id, widget);
     if (!control.name.empty()) widget->setAccessibleName(Utf8QString(control.name));
     if (control.kind == ControlKind::RadioButton) radioGroups[widget] = groupStart;
-    if (control.kind == ControlKind::GroupFrame) frames.push_back(widget);
+    if (control.kind == ControlKind::GroupFrame) {
+      frames.push_back(widget);
+      groupFrame = widget;
+    }
     if (IsTabStopKind(control.kind)) {
       widget->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
       if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
