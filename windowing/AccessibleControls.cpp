@@ -5,12 +5,15 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "windowing/DropDownList.h"
 #include "windowing/ShownText.h"
 
 namespace {
+
+constexpr const char* kMessageLineProperty = "qvrMessageLine";
 
 // A control with one action of its own beside those that every widget has.
 class OneActionAccessible : public QAccessibleWidget {
@@ -97,12 +100,28 @@ class DropDownAccessible : public OneActionAccessible {
   DropDownList* List() const { return static_cast<DropDownList*>(widget()); }
 };
 
+// The message line: a status line named for what it is, whose message is its description.
+class MessageLineAccessible : public QAccessibleWidget {
+ public:
+  explicit MessageLineAccessible(QLineEdit* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description || kind == QAccessible::Value) {
+      return static_cast<QLineEdit*>(widget())->text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+};
+
 QAccessibleInterface* DialogControlAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("QRadioButton")) {
     return new RadioButtonAccessible(static_cast<QRadioButton*>(object));
   }
   if (className == QLatin1String("QComboBox")) {
     if (auto* list = dynamic_cast<DropDownList*>(object)) return new DropDownAccessible(list);
+  }
+  if (className == QLatin1String("QLineEdit") && object->property(kMessageLineProperty).toBool()) {
+    return new MessageLineAccessible(static_cast<QLineEdit*>(object));
   }
   return nullptr;
 }
@@ -117,3 +136,12 @@ void InstallAccessibleControls() {
   (void)installed;
 }
 
+void MarkMessageLine(QLineEdit& line) {
+  line.setProperty(kMessageLineProperty, true);
+  // A screen reader speaks a status line's new description: a refused command is heard.
+  QObject::connect(&line, &QLineEdit::textChanged, &line, [&line](const QString& message) {
+    if (message.isEmpty()) return;
+    QAccessibleEvent shown(&line, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&shown);
+  });
+}

@@ -210,6 +210,8 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
         return edit;
       }
       auto* edit = new QLineEdit(this);
+      // A one-line edit that only shows is where the dialog tells its messages.
+      if (control.style & ES_READONLY) MarkMessageLine(*edit);
       edit->setReadOnly(control.style & ES_READONLY);
       edit->setMaxLength(32767);
       InstallTextRules(*edit);
