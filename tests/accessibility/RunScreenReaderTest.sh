@@ -26,4 +26,9 @@ setsid --wait dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
 group=$!
 wait "$group" || status=$?
 kill -- "-$group" 2>/dev/null || true
+for _ in $(seq 50); do
+  kill -0 -- "-$group" 2>/dev/null || break
+  sleep 0.1
+done
+kill -KILL -- "-$group" 2>/dev/null || true
 exit "$status"
