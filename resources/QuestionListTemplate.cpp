@@ -6,7 +6,8 @@ namespace {
 
 constexpr ControlTemplate kControls[] = {
     {kQuestionListBox, ControlKind::ListBox, "", 13, 3, 248, 155,
-     LBS_NOTIFY | LBS_USETABSTOPS | LBS_EXTENDEDSEL | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+     LBS_NOTIFY | LBS_USETABSTOPS | LBS_EXTENDEDSEL | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+     "Questions"},
     {kEditButton, ControlKind::PushButton, "&Edit", 13, 160, 40, 14, WS_TABSTOP},
     {kAddButton, ControlKind::PushButton, "&Add", 82, 160, 40, 14, WS_TABSTOP},
     {kDeleteButton, ControlKind::PushButton, "&Delete", 151, 160, 40, 14, WS_TABSTOP},

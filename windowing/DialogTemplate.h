@@ -26,6 +26,9 @@ struct ControlTemplate {
   std::string_view text;
   int x, y, width, height;
   unsigned style;
+  // What a screen reader calls an edit, list or drop-down that no label names, or whose
+  // label says too little; otherwise the static text before it names it.
+  std::string_view name = {};
 };
 
 struct DialogTemplate {

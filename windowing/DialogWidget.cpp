@@ -11,13 +11,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
+#include "windowing/AccessibleControls.h"
 #include "windowing/DialogMnemonics.h"
 #include "windowing/DialogTemplate.h"
 #include "windowing/DropDownList.h"
 #include "windowing/EditTextRules.h"
 #include "windowing/ListBoxKeys.h"
 #include "windowing/ListBoxView.h"
+#include "windowing/ShownText.h"
 #include "windowing/StandardIds.h"
 #include "windowing/Utf8QString.h"
 #include "windowing/WindowImpl.h"
@@ -31,16 +34,6 @@ QSize BaseUnits(const QFont& font) {
   const int width =
       metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return QSize((width / 26 + 1) / 2, metrics.height());
-}
-
-// A caption as shown: "&" marks the mnemonic, "&&" stands for one ampersand.
-QString ShownText(const QString& caption) {
-  QString shown;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    shown.append(caption[i]);
-  }
-  return shown;
 }
 
 // Pixels a control needs beside its text: the indicator of a radio button or check box, the
@@ -109,6 +102,10 @@ DialogMnemonics::Role MnemonicRoleOf(ControlKind kind) {
   }
 }
 
+bool IsNamedByLabel(ControlKind kind) {
+  return kind == ControlKind::Edit || kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
+}
+
 bool IsTabStopKind(ControlKind kind) {
   return kind != ControlKind::StaticText && kind != ControlKind::GroupFrame &&
          kind != ControlKind::Icon;
@@ -119,6 +116,7 @@ bool IsTabStopKind(ControlKind kind) {
 DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplate,
                            QWidget* parent)
     : QDialog(parent), impl(impl), templateX(dialogTemplate.x), templateY(dialogTemplate.y) {
+  InstallAccessibleControls();
   const QSize units = BaseUnits(font());
   baseUnitX = FittedBaseUnitX(units.width(), dialogTemplate, font(), *style());
   baseUnitY = units.height();
@@ -138,23 +136,48 @@ DialogWidget::DialogWidget(WindowImpl& impl, const DialogTemplate& dialogTemplat
   int groupStart = 0;
   QWidget* previousTabStop = nullptr;
   std::vector<QWidget*> frames;
+  QWidget* groupFrame = nullptr;  // the frame that heads the current group, if one does
   std::vector<QLabel*> pendingLabels;  // labels waiting for the next tab stop
   for (const ControlTemplate& control : dialogTemplate.controls) {
-    if (control.style & WS_GROUP) groupStart = static_cast<int>(controls.size());
+    if (control.style & WS_GROUP) {
+      groupStart = static_cast<int>(controls.size());
+      groupFrame = nullptr;
+    }
     QWidget* widget = MakeControl(control);
     // A combo box's template height is that of its dropped-down list.
     const int height = control.kind == ControlKind::ComboBox ? widget->sizeHint().height()
                                                              : ToPixelsY(control.height);
-    widget->setGeometry(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width), height);
+    QRect area(ToPixelsX(control.x), ToPixelsY(control.y), ToPixelsX(control.width), height);
+    // The buttons of a framed group sit in the frame, so that a screen reader hears the
+    // frame's caption as the group's name.
+    const bool button =
+        control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox;
+    if (button && groupFrame != nullptr) {
+      widget->setParent(groupFrame);
+      area.translate(-groupFrame->pos());
+    }
+    widget->setGeometry(area);
     controls.emplace_back(control.id, widget);
+    if (!control.name.empty()) widget->setAccessibleName(Utf8QString(control.name));
     if (control.kind == ControlKind::RadioButton) radioGroups[widget] = groupStart;
-    if (control.kind == ControlKind::GroupFrame) frames.push_back(widget);
+    if (control.kind == ControlKind::GroupFrame) {
+      frames.push_back(widget);
+      groupFrame = widget;
+    }
     if (IsTabStopKind(control.kind)) {
       widget->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
       if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
       previousTabStop = widget;
       // A label shows its mnemonic underlined only when it has a buddy.
-      for (QLabel* label : pendingLabels) label->setBuddy(widget);
+      QStringList labelTexts;
+      for (QLabel* label : pendingLabels) {
+        label->setBuddy(widget);
+        if (!label->text().isEmpty()) labelTexts.append(ShownText(label->text()));
+      }
+      // What the labels before it say is what a screen reader calls an edit, list or drop-down.
+      if (IsNamedByLabel(control.kind) && control.name.empty() && !labelTexts.isEmpty()) {
+        widget->setAccessibleName(labelTexts.join(QLatin1Char(' ')));
+      }
       pendingLabels.clear();
     } else if (control.kind == ControlKind::StaticText) {
       pendingLabels.push_back(static_cast<QLabel*>(widget));
@@ -187,6 +210,8 @@ QWidget* DialogWidget::MakeControl(const ControlTemplate& control) {
         return edit;
       }
       auto* edit = new QLineEdit(this);
+      // A one-line edit that only shows is where the dialog tells its messages.
+      if (control.style & ES_READONLY) MarkMessageLine(*edit);
       edit->setReadOnly(control.style & ES_READONLY);
       edit->setMaxLength(32767);
       InstallTextRules(*edit);

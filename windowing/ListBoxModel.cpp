@@ -10,7 +10,10 @@ ListBoxModel::ListBoxModel(QObject* parent) : QAbstractListModel(parent) {}
 int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count; }
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count) return {};
+  if (!index.isValid() || index.row() >= count) return {};
+  // A screen reader reads the entry as its tab stops show it, not the tab characters.
+  if (role == Qt::AccessibleTextRole) return FromWindows1252(Entry(index.row())).simplified();
+  if (role != Qt::DisplayRole) return {};
   return FromWindows1252(Entry(index.row()));
 }
 
@@ -51,5 +54,6 @@ void ListBoxModel::Changed(int first, int last) {
   first = std::max(first, 0);
   last = std::min(last, count - 1);
   if (first > last) return;
-  emit dataChanged(this->index(first), this->index(last), {Qt::DisplayRole});
+  emit dataChanged(this->index(first), this->index(last), 
+                   {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
