@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchQuestionFile.h"
+#include "bench/CpuTime.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
 
@@ -44,27 +45,37 @@ void ReadLinesSameBytes(benchmark::State& state) {
 BENCHMARK(ReadLinesSameBytes)
     ->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-// The load, its floor timed beside it in every iteration: "x_floor" is load time over floor time.
+// The load, its floor timed beside it in every iteration: "wall_ratio" is load time over floor
+// time, "cpu_time_ratio" the CPU time of the load, its read-ahead thread included, over the
+// floor's, which reads on one thread.
 void LoadQuestions(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const int count = static_cast<int>(state.range(0));
   CurrentFilePath() = BenchQuestionFile(count);
   std::chrono::duration<double> loadTime{};
   std::chrono::duration<double> floorTime{};
+  double loadCpu = 0;
+  double floorCpu = 0;
   for (auto _ : state) {
     const Clock::time_point floorStart = Clock::now();
+    const double floorCpuStart = ProcessCpuSeconds();
     benchmark::DoNotOptimize(ReadLinesFloor(CurrentFilePath()));
     const Clock::time_point loadStart = Clock::now();
+    const double loadCpuStart = ProcessCpuSeconds();
     { TQuestionFileLoader loader(nullptr); }
     const Clock::time_point loadEnd = Clock::now();
+    const double loadCpuEnd = ProcessCpuSeconds();
     floorTime += loadStart - floorStart;
     loadTime += loadEnd - loadStart;
+    floorCpu += loadCpuStart - floorCpuStart;
+    loadCpu += loadCpuEnd - loadCpuStart;
     state.SetIterationTime(std::chrono::duration<double>(loadEnd - loadStart).count());
   }
   if (TheQuestionList().QuestionCount() != static_cast<std::size_t>(count)) state.SkipWithError("short load");
   TheQuestionList().ClearQuestions();
   state.counters["floor_ms"] = 1e3 * floorTime.count() / static_cast<double>(state.iterations());
-  state.counters["x_floor"] = loadTime.count() / floorTime.count();
+  state.counters["wall_ratio"] = loadTime.count() / floorTime.count();
+  state.counters["cpu_time_ratio"] = floorCpu > 0 ? loadCpu / floorCpu : 0;
   state.SetComplexityN(count);
 }
 BENCHMARK(LoadQuestions)

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchQuestionFile.h"
+#include "bench/CpuTime.h"
 #include "bench/RatioReporter.h"
 #include "questions/QuestionStore.h"
 #include "questions/TQuestionFileLoader.h"
@@ -49,11 +50,18 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// The loader's time on the bank, in seconds.
-double LoadOnce() {
+// Wall and CPU time of a run, in seconds.
+struct Times {
+  double wall = 0;
+  double cpu = 0;
+};
+
+// The loader's times on the bank, its read-ahead thread included.
+Times LoadOnce() {
   const Clock::time_point start = Clock::now();
+  const double cpuStart = ProcessCpuSeconds();
   { TQuestionFileLoader loader(nullptr); }
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return {std::chrono::duration<double>(Clock::now() - start).count(), ProcessCpuSeconds() - cpuStart};
 }
 
 // The largest resident size of a run, as GNU time reports it: a program started from this
@@ -68,7 +76,9 @@ long PeakKilobytes(const std::string& report) {
 }
 
 // Each run of the command follows a load of the same file, so both meet the machine in the
-// same state: "x_loader" is the median over the runs of the command's time over the load's.
+// same state. Medians over the runs: "wall_ratio" of the command's wall time over the load's,
+// "cpu_time_ratio" of their CPU times, and "cpu_per_wall" of the command's CPU time over its
+// wall time.
 void RunQvr(benchmark::State& state, const std::string& arguments) {
   const std::string report = (BenchScratchDir() / "peak.txt").string();
   const std::string command = std::string(kTimeProgram) + " -f %M -o " + report + " " +
@@ -76,24 +86,32 @@ void RunQvr(benchmark::State& state, const std::string& arguments) {
   CurrentFilePath() = Files().input;
   LoadOnce();  // the store's blocks made once, as for a file opened after another
   std::vector<double> loads;
-  std::vector<double> ratios;
+  std::vector<double> wallRatios;
+  std::vector<double> cpuRatios;
+  std::vector<double> cpuPerWall;
   long peakKilobytes = 0;
   for (auto _ : state) {
-    const double load = LoadOnce();
+    const Times load = LoadOnce();
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ChildrenCpuSeconds();
     // check ends with 1 when it finds faults; anything else is a failure.
     const int status = std::system(command.c_str());
-    const double run = std::chrono::duration<double>(Clock::now() - start).count();
+    const Times run{std::chrono::duration<double>(Clock::now() - start).count(),
+                    ChildrenCpuSeconds() - cpuStart};
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError(command.c_str());
     peakKilobytes = std::max(peakKilobytes, PeakKilobytes(report));
-    state.SetIterationTime(run);
-    loads.push_back(load);
-    ratios.push_back(run / load);
+    state.SetIterationTime(run.wall);
+    loads.push_back(load.wall);
+    wallRatios.push_back(run.wall / load.wall);
+    cpuRatios.push_back(load.cpu > 0 ? run.cpu / load.cpu : 0);
+    cpuPerWall.push_back(run.cpu / run.wall);
   }
   if (TheQuestionList().QuestionCount() != kQuestionCount) state.SkipWithError("short load");
   TheQuestionList().ClearQuestions();
   state.counters["loader_ms"] = 1e3 * Median(loads);
-  state.counters["x_loader"] = Median(ratios);
+  state.counters["wall_ratio"] = Median(wallRatios);
+  state.counters["cpu_time_ratio"] = Median(cpuRatios);
+  state.counters["cpu_per_wall"] = Median(cpuPerWall);
   state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024;
 }
 

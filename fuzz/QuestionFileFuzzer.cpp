@@ -96,16 +96,24 @@ int FileInMemory(std::string_view bytes) {
 }
 
 // Reads bytes into the store through a file in memory, as the loader reads a file, and the
-// editor's lines of the questions read into texts.
+// editor's lines of the questions read into texts. The fuzz build reads inputs of half the
+// longest or more ahead on a thread and shorter ones on this thread, so both are fuzzed.
 void LoadFromMemory(std::string_view bytes, RunTexts& texts) {
-  TheQuestionList().ClearQuestions();
+  QuestionList& questions = TheQuestionList();
+  questions.ClearQuestions();
   texts.loaded.clear();
   texts.starts.clear();
-  Require(ReadQuestionFile(FileInMemory(bytes), [&texts](const QuestionFields& question, std::size_t) {
-            TheQuestionList().AppendQuestion(question);
-            AddLoadedLine(question, texts);
-          }) == 0,
-          "a file in memory reads");
+  class StoreSink final : public QuestionSink {
+   public:
+    StoreSink(QuestionList& questions, RunTexts& texts) : questions(questions), texts(texts) {}
+    QuestionFields& Slot() override { return questions.ReserveQuestion().Fields(); }
+    void Take(std::size_t) override { AddLoadedLine(questions.AddReservedQuestion(), texts); }
+
+   private:
+    QuestionList& questions;
+    RunTexts& texts;
+  } sink(questions, texts);
+  Require(ReadQuestionFile(FileInMemory(bytes), sink) == 0, "a file in memory reads");
 }
 
 bool SameTexts(const QuestionFields& read, const QuestionFields& kept) {

@@ -1,6 +1,7 @@
 #include "questions/FileBlocks.h"
 
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <system_error>
 
@@ -30,8 +31,8 @@ bool FileBlocks::ReadsAhead(int file) {
 FileBlocks::FileBlocks(int file, char* ownBlock, bool readAhead)
     : file(file), ownBlock(ownBlock), sizeAtStart(SizeOf(file)) {
   if (!readAhead) return;
-  // Zeroed once: a byte behind a block may be one no read has put in.
-  slotText.reset(new (std::nothrow) char[kAhead * kSlotLength]());
+  // Left as it comes: a small file's read ahead touches the pages of the slots it uses only.
+  slotText.reset(new (std::nothrow) char[kAhead * kSlotLength]);
   // Without the memory or a thread for it, the file is read on the calling thread.
   if (!slotText) return;
   try {
@@ -61,7 +62,10 @@ FileBlocks::Block FileBlocks::ReadBlock(char* text) {
 
 void FileBlocks::ReadAhead() {
   while (const std::optional<std::size_t> slot = ring.SlotToFill()) {
-    slots[*slot] = ReadBlock(slotText.get() + *slot * kSlotLength);
+    char* const text = slotText.get() + *slot * kSlotLength;
+    slots[*slot] = ReadBlock(text);
+    // The bytes behind the block may be read: never ones that no write put there.
+    std::memset(text + slots[*slot].size, 0, kSpare);
     const bool end = Ended(slots[*slot]);
     ring.Filled();
     if (end) return;

@@ -17,8 +17,12 @@ class FileBlocks {
   static constexpr std::size_t kBlockLength = 64 * 1024;
   static constexpr std::size_t kSpare = 3;  // for a look past the end of a line
   // Regular files this long or longer are read ahead; for smaller ones a thread costs more
-  // than it saves.
+  // than it saves. The fuzz build lowers it, so that its few-line inputs are read ahead too.
+#ifdef QVR_READ_AHEAD_FROM
+  static constexpr std::size_t kReadAheadFrom = QVR_READ_AHEAD_FROM;
+#else
   static constexpr std::size_t kReadAheadFrom = 4 * kBlockLength;
+#endif
 
   struct Block {
     const char* text = nullptr;

@@ -12,7 +12,6 @@
 #include "questions/FileBlocks.h"
 #include "questions/QuestionLineReader.h"
 #include "questions/TextBlockMarks.h"
-#include "questions/VisitWhileReading.h"
 #include "questions/WholeLineParser.h"
 
 namespace {
@@ -186,12 +185,9 @@ int ReadQuestionFile(int file, QuestionSink& sink) {
 }
 
 int ReadQuestionFile(int file, const QuestionVisitor& visit) {
-  const bool readAhead = FileBlocks::ReadsAhead(file);
-  if (readAhead) {
-    if (const std::optional<int> error = VisitWhileReading(file, visit)) return *error;
-  }
+  // Visits read no faster with the blocks read ahead: a thread would only spend time.
   LaggingVisit sink(visit);
-  const int error = ReadBlocks(file, sink, readAhead);
+  const int error = ReadBlocks(file, sink, false);
   sink.Finish();
   return error;
 }

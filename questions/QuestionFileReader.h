@@ -27,5 +27,6 @@ using QuestionVisitor = std::function<void(const QuestionFields& question, std::
 // ends the file) and hands each question to the sink, so a file of any size is read in
 // constant memory. Gives the error number that stopped the reading, or 0.
 int ReadQuestionFile(int file, QuestionSink& sink);
-// The same, each question handed to visit, in order, a few lines behind the reading.
+// The same, each question handed to visit, in order, a few lines behind the reading, all on
+// the calling thread.
 int ReadQuestionFile(int file, const QuestionVisitor& visit);

@@ -1,25 +1,5 @@
 #include "questions/SlotRing.h"
 
-#include <chrono>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace {
-
-// How long the taker watches for a slot before it sleeps: longer than a thread takes to
-// wake, shorter than the filling of a slot.
-constexpr std::chrono::microseconds kWatch{50};
-
-void Pause() {
-#if defined(__SSE2__)
-  _mm_pause();
-#endif
-}
-
-}  // namespace
-
 std::optional<std::size_t> SlotRing::SlotToFill() {
   std::unique_lock lock(mutex);
   if (InUse() == slots && !stopped) {
@@ -37,30 +17,22 @@ void SlotRing::Filled() {
   bool wake = false;
   {
     const std::lock_guard lock(mutex);
-    filledCount.fetch_add(1, std::memory_order_release);
+    ++filledCount;
     wake = takerWaits;
   }
   if (wake) filled.notify_one();
 }
 
 std::size_t SlotRing::SlotToTake() {
+  std::unique_lock lock(mutex);
   if (taking) {
-    bool wake = false;
-    {
-      const std::lock_guard lock(mutex);
-      freedCount.fetch_add(1, std::memory_order_relaxed);
-      wake = fillerWaits && InUse() <= slots / 2;
-    }
-    if (wake) freed.notify_one();
+    ++freedCount;
+    if (fillerWaits && InUse() <= slots / 2) freed.notify_one();
   }
   taking = true;
-  // A slot about to be filled is watched for rather than slept on: waking takes longer.
-  const auto watchEnd = std::chrono::steady_clock::now() + kWatch;
-  while (!AnyFilled() && std::chrono::steady_clock::now() < watchEnd) Pause();
-  if (!AnyFilled()) {
-    std::unique_lock lock(mutex);
+  if (InUse() == 0) {
     takerWaits = true;
-    filled.wait(lock, [this] { return AnyFilled(); });
+    filled.wait(lock, [this] { return InUse() > 0; });
     takerWaits = false;
   }
   return freedCount % slots;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -8,7 +7,7 @@
 
 // The turns of a ring of slots handed from one thread to another, in order: the filler fills
 // slot after slot while the taker empties them, at most all the slots ahead. The slots
-// themselves are the users'; each side is one thread.
+// themselves are the users'; each side is one thread, and a side with nothing to do sleeps.
 class SlotRing {
  public:
   explicit SlotRing(std::size_t slots) : slots(slots) {}
@@ -24,9 +23,6 @@ class SlotRing {
   void Stop();
 
  private:
-  bool AnyFilled() const {
-    return filledCount.load(std::memory_order_acquire) > freedCount.load(std::memory_order_relaxed);
-  }
   // The slots filled and not yet freed; under the mutex.
   std::size_t InUse() const { return filledCount - freedCount; }
 
@@ -34,11 +30,11 @@ class SlotRing {
   std::mutex mutex;
   std::condition_variable filled;
   std::condition_variable freed;
-  // Changed under the mutex; the taker also looks at them without it.
-  std::atomic<std::size_t> filledCount{0};
-  std::atomic<std::size_t> freedCount{0};
-  bool taking = false;  // the taker has slot freedCount
+  // Under the mutex.
+  std::size_t filledCount = 0;
+  std::size_t freedCount = 0;
   bool fillerWaits = false;
   bool takerWaits = false;
   bool stopped = false;
+  bool taking = false;  // the taker's own: it has slot freedCount
 };

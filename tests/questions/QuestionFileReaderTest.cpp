@@ -58,7 +58,7 @@ class QuestionFileReaderTest : public ::testing::Test {
   int file = -1;
 };
 
-// Small files are visited as they are read, large ones while a thread reads them.
+// Files below and above the read-ahead length are visited alike.
 TEST_F(QuestionFileReaderTest, VisitsEveryQuestionInOrder) {
   for (const std::size_t size : {std::size_t{5000}, 8 * FileBlocks::kReadAheadFrom}) {
     const Bank bank(size);
