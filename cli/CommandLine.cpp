@@ -57,7 +57,8 @@ CLI::Validator OneOf(std::vector<std::string> names) {
 int RunCommandLine(int argc, char** argv, const CommandAdder& add) {
   std::ios::sync_with_stdio(false);
   CLI::App app(
-      "Check, export, import, print and count QVR question files, and draw quiz sets from them.",
+      "Check, export, import, print and count QVR question files, draw quiz sets from them, and "
+      "print verse text.",
       "qvr");
   app.require_subcommand(1);
   app.set_version_flag("--version", "qvr " QVR_VERSION, "print qvr's version and end");

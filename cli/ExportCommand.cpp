@@ -6,17 +6,21 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "cli/BibleChoice.h"
 #include "cli/CommandLine.h"
 #include "cli/JsonText.h"
 #include "cli/Output.h"
 #include "cli/QuestionColumns.h"
 #include "cli/QuestionFileInput.h"
 #include "cli/Utf8Escapes.h"
+#include "cli/VerseTextColumn.h"
 #include "cli/Windows1252Utf8.h"
 #include "questions/QuestionFields.h"
 #include "reference/BookList.h"
+#include "scripture/BibleLibrary.h"
 
 namespace {
 
@@ -27,7 +31,10 @@ struct ExportOptions {
   std::string file;
   std::string output;
   std::string format = kCsvFormat;
+  std::string verseBible;  // none: no verse_text column
 };
+
+constexpr std::string_view kVerseTextColumn = "verse_text";
 
 constexpr std::string_view kRecordEnd = "\r\n";
 
@@ -110,66 +117,106 @@ void WriteRecord(const QuestionFields& question, const RecordFormat& format, con
   out.Wrote(format.end.WriteAt(end));
 }
 
+// UTF-8 text inside a quoted CSV value: a quote doubled.
+std::string CsvValue(std::string_view text) {
+  std::string value;
+  for (const char c : text) value.append(c == '"' ? 2 : 1, c);
+  return value;
+}
+
+// UTF-8 text inside a JSON string.
+std::string JsonStringValue(std::string_view text) {
+  const std::string quoted = JsonText(text);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
 // One record a line, every value quoted, lines ended by CR LF.
 class CsvRecords {
  public:
-  explicit CsvRecords(Output& out) : out(out) {
+  static constexpr VerseTextColumn::Escape kEscape = CsvValue;
+
+  CsvRecords(Output& out, VerseTextColumn* verses) : out(out), verses(verses) {
     std::string header;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
       if (i > 0) header += ',';
       header += kColumnNames[i];
     }
+    if (verses != nullptr) header.append(",").append(kVerseTextColumn);
     header += kRecordEnd;
     out.Write(header);
   }
 
-  void Add(const QuestionFields& question) { WriteRecord(question, kFormat, kStart, out); }
+  void Add(const QuestionFields& question) {
+    if (verses == nullptr) return WriteRecord(question, kFormat, kStart, out);
+    WriteRecord(question, kVersesFormat, kStart, out);
+    out.Write(verses->TextOf(question));
+    out.Write(kRecordClose);
+  }
 
   void Finish() {}
 
  private:
-  static RecordFormat MakeFormat() {
+  static constexpr std::string_view kRecordClose = "\"\r\n";
+
+  // The record's last value, or the opening of the verse text that follows it.
+  static RecordFormat MakeFormat(std::string_view last) {
     std::array<std::string, kColumnCount> before;
     before.fill("\",\"");
     before[0] = "\"";
-    return RecordFormat(before, "\"\r\n", CsvValueForms(), kLongestCsvValueForm);
+    return RecordFormat(before, last, CsvValueForms(), kLongestCsvValueForm);
   }
-  inline static const RecordFormat kFormat = MakeFormat();
+  inline static const RecordFormat kFormat = MakeFormat(kRecordClose);
+  inline static const RecordFormat kVersesFormat = MakeFormat("\",\"");
   inline static const Piece kStart{""};
 
   Output& out;
+  VerseTextColumn* verses;
 };
 
 // One JSON array of objects, one object a line, keys in column order.
 class JsonRecords {
  public:
-  explicit JsonRecords(Output& out) : out(out) { out.Write("["); }
+  static constexpr VerseTextColumn::Escape kEscape = JsonStringValue;
+
+  JsonRecords(Output& out, VerseTextColumn* verses) : out(out), verses(verses) { out.Write("["); }
 
   void Add(const QuestionFields& question) {
-    WriteRecord(question, kFormat, count++ == 0 ? kFirstStart : kStart, out);
+    const Piece& start = count++ == 0 ? kFirstStart : kStart;
+    if (verses == nullptr) return WriteRecord(question, kFormat, start, out);
+    WriteRecord(question, kVersesFormat, start, out);
+    out.Write(verses->TextOf(question));
+    out.Write(kRecordClose);
   }
 
   void Finish() { out.Write(count > 0 ? "\n]\n" : "]\n"); }
 
  private:
-  static RecordFormat MakeFormat() {
+  static constexpr std::string_view kRecordClose = "\"}";
+
+  // The record's last value, or the opening of the verse text that follows it.
+  static RecordFormat MakeFormat(std::string_view last) {
     std::array<std::string, kColumnCount> before;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
       before[i] = (i == 0 ? "{" : "\", ") + JsonText(kColumnNames[i]) + ": \"";
     }
-    return RecordFormat(before, "\"}", JsonStringForms(), kLongestJsonStringForm);
+    return RecordFormat(before, last, JsonStringForms(), kLongestJsonStringForm);
   }
-  inline static const RecordFormat kFormat = MakeFormat();
+  inline static const RecordFormat kFormat = MakeFormat(kRecordClose);
+  inline static const RecordFormat kVersesFormat = MakeFormat("\", " + JsonText(kVerseTextColumn) + ": \"");
   inline static const Piece kFirstStart{"\n  "};
   inline static const Piece kStart{",\n  "};
 
   Output& out;
+  VerseTextColumn* verses;
   std::size_t count = 0;
 };
 
+// The questions of the file as records; with a Bible, each with its verse text.
 template <typename Records>
-bool ExportQuestions(const std::string& file, Output& out) {
-  Records records(out);
+bool ExportQuestions(const std::string& file, Output& out, BibleLibrary* library, const Bible* bible) {
+  std::optional<VerseTextColumn> verses;
+  if (bible != nullptr) verses.emplace(*library, *bible, Records::kEscape);
+  Records records(out, verses ? &*verses : nullptr);
   const bool read = VisitQuestionFile(
       file, [&records](const QuestionFields& question, std::size_t) { records.Add(question); });
   records.Finish();
@@ -177,9 +224,18 @@ bool ExportQuestions(const std::string& file, Output& out) {
 }
 
 ExitStatus RunExport(const ExportOptions& options) {
+  std::optional<BibleLibrary> library;
+  const Bible* bible = nullptr;
+  if (!options.verseBible.empty()) {
+    library.emplace();
+    bible = ChooseBible(*library, options.verseBible);
+    if (bible == nullptr) return ExitStatus::BadUsage;
+  }
+  BibleLibrary* verses = library ? &*library : nullptr;
   Output out(options.output);
-  const bool read = options.format == kCsvFormat ? ExportQuestions<CsvRecords>(options.file, out)
-                                                  : ExportQuestions<JsonRecords>(options.file, out);
+  const bool read = options.format == kCsvFormat
+                        ? ExportQuestions<CsvRecords>(options.file, out, verses, bible)
+                        : ExportQuestions<JsonRecords>(options.file, out, verses, bible);
   if (!read) return ExitStatus::BadUsage;
   if (!out.Commit()) {
     out.Complain();
@@ -202,5 +258,9 @@ void AddExportCommand(CLI::App& app, ExitStatus& status) {
       ->check(NamesAFile());
   command->add_option("--format", options->format, "csv (RFC 4180, the default) or json")
       ->check(OneOf({kCsvFormat, kJsonFormat}));
+  command->add_option("--verse-text", options->verseBible,
+                      "add the column verse_text: the text of each question's reference in this "
+                      "Bible (module name or abbreviation, such as KJV or WEB), empty when the "
+                      "Bible lacks it");
   command->callback([options, &status] { status = RunExport(*options); });
 }

@@ -69,13 +69,6 @@ std::string SetText(char (&field)[N], Column column, std::string_view value,
   return {};
 }
 
-int BookNumberOf(std::string_view abbreviation) {
-  for (std::size_t i = 0; i < BookList.size(); ++i) {
-    if (SameLetters(BookList[i], abbreviation)) return static_cast<int>(i) + 1;
-  }
-  return kNoBook;
-}
-
 // Whether the reference begins with the book's abbreviation and a blank, case ignored.
 bool BeginsWithBook(std::string_view reference, int book) {
   const std::string_view abbreviation = BookList[book - 1];

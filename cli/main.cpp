@@ -7,6 +7,7 @@
 #include "cli/PrintProgram.h"
 #include "cli/QuizCommand.h"
 #include "cli/StatsCommand.h"
+#include "cli/VerseCommand.h"
 
 int main(int argc, char** argv) {
   return RunCommandLine(argc, argv, [argv](CLI::App& app, ExitStatus& status) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
       ExecPrintProgram(argv);
     });
     AddStatsCommand(app, status);
+    AddVerseCommand(app, status);
   });
 }

@@ -1,67 +1,17 @@
 #include "quizsets/QuestionVerses.h"
 
-#include <algorithm>
-
 #include "reference/BookList.h"
-#include "reference/DecimalValue.h"
 #include "reference/ExtractChapterVerse.h"
-
-namespace {
-
-// Verse numbers run below the stride, so a verse never reaches into the next chapter.
-constexpr std::int64_t kLastVerse = QuestionVerses::kChapterStride - 1;
-
-std::int64_t VerseKey(std::int64_t chapter, std::int64_t verse) {
-  return chapter * QuestionVerses::kChapterStride + std::clamp<std::int64_t>(verse, 0, kLastVerse);
-}
-
-// The numbers of a text in order, and where each ends.
-struct NumberRun {
-  int value = 0;
-  std::size_t end = 0;
-};
-
-bool NextNumber(std::string_view text, std::size_t& position, NumberRun& run) {
-  while (position < text.size() && !IsDecimalDigit(text[position])) ++position;
-  if (position == text.size()) return false;
-  run.value = DecimalValue(text.substr(position));
-  while (position < text.size() && IsDecimalDigit(text[position])) ++position;
-  run.end = position;
-  return true;
-}
-
-}  // namespace
+#include "reference/VerseRun.h"
 
 QuestionVerses VersesOf(const QuestionFields& question) {
   QuestionVerses verses;
   verses.book = BookNumberFromField(FieldText(question.book));
-  const std::string_view text = ChapterVerseIn(FieldText(question.reference));
-  const std::size_t colon = text.find(':');
-  const int chapter = DecimalValue(text.substr(0, colon));
-  if (verses.book == kNoBook || chapter <= 0) return verses;
+  const VerseRun run = VerseRunOf(ChapterVerseIn(FieldText(question.reference)));
+  if (verses.book == kNoBook || !run.known) return verses;
   verses.known = true;
-  verses.first = VerseKey(chapter, 0);
-  verses.last = VerseKey(chapter, kLastVerse);
-  if (colon == std::string_view::npos) return verses;
-
-  const std::string_view verseText = text.substr(colon + 1);
-  std::size_t position = 0;
-  NumberRun start;
-  if (!NextNumber(verseText, position, start) || start.value <= 0) return verses;
-  verses.first = verses.last = VerseKey(chapter, start.value);
-  // The last number ends the run; a colon before it makes the number before that its chapter.
-  NumberRun previous = start;
-  NumberRun run;
-  int lastChapter = chapter;
-  while (NextNumber(verseText, position, run)) {
-    if (verseText.substr(previous.end, run.end - previous.end).find(':') != std::string_view::npos) {
-      lastChapter = previous.value;
-    }
-    previous = run;
-  }
-  if (previous.end != start.end) {
-    verses.last = std::max(verses.first, VerseKey(lastChapter, previous.value));
-  }
+  verses.first = run.first;
+  verses.last = run.last;
   return verses;
 }
 

@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "questions/QuestionFields.h"
+#include "reference/VerseRun.h"
 
-// The verses a question is on: its book and the chapter:verse of its reference, as one run of
-// verses from `first` to `last`, inclusive, each counted as chapter × kChapterStride + verse.
-// A reference without a verse covers its whole chapter; "5:3-10" covers 5:3 to 5:10 and
-// "5:30-6:2" runs on into the next chapter; a list such as "3,5" is taken as its first to its
-// last verse. A question whose book or chapter cannot be read is on no verse.
+// The verses a question is on: its book and the run of verses of its reference's chapter:verse
+// text (VerseRunOf). A question whose book or chapter cannot be read is on no verse.
 struct QuestionVerses {
-  static constexpr std::int64_t kChapterStride = 1000;
+  static constexpr std::int64_t kChapterStride = VerseRun::kChapterStride;
 
   int book = 0;  // 1 to 68; 0 when the book field names none
   std::int64_t first = 0;

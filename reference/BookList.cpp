@@ -1,5 +1,7 @@
 #include "reference/BookList.h"
 
+#include <strings.h>
+
 #include "reference/DecimalValue.h"
 
 const std::array<std::string_view, kBookCount> BookList = {
@@ -14,6 +16,17 @@ const std::array<std::string_view, kBookCount> BookList = {
 std::string_view BookAbbreviation(int book) {
   if (book < 1 || book > kBookCount) return {};
   return BookList[static_cast<std::size_t>(book - 1)];
+}
+
+int BookNumberOf(std::string_view abbreviation) {
+  for (std::size_t i = 0; i < BookList.size(); ++i) {
+    const std::string_view name = BookList[i];
+    if (name.size() == abbreviation.size() &&
+        strncasecmp(name.data(), abbreviation.data(), name.size()) == 0) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return kNoBook;
 }
 
 std::string BookFieldText(int book) { return "C" + std::to_string(book); }

@@ -13,6 +13,8 @@ extern const std::array<std::string_view, kBookCount> BookList;
 
 // The abbreviation of a book, or an empty text for a number outside 1 to 68.
 std::string_view BookAbbreviation(int book);
+// The book number of an abbreviation, case ignored, or kNoBook.
+int BookNumberOf(std::string_view abbreviation);
 // A question's book field: "C" followed by the book number.
 std::string BookFieldText(int book);
 // The book number of a book field, or kNoBook when it names none of the 68.

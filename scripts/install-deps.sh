@@ -6,7 +6,7 @@ packages=(g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libmspack
           xvfb xauth fonts-dejavu-core libcli11-dev nlohmann-json3-dev libcsv-dev
           librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info man-db
           dpkg-dev lintian xdg-utils libfile-mimeinfo-perl xdotool
-          clang libclang-rt-14-dev python3 time)
+          clang libclang-rt-14-dev python3 time libsword-dev sword-text-kjv sword-text-web)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

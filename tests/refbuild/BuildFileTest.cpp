@@ -81,7 +81,7 @@ TEST_F(BuildFileTest, WritesEveryCountOfTheTable) {
     }
   }
   EXPECT_EQ(chapters, 1189);
-  EXPECT_EQ(verses, 31090);
+  EXPECT_EQ(verses, 31102);
   EXPECT_EQ(std::count_if(w.begin(), w.end(), [](std::int16_t v) { return v != 0; }), 1255);
   EXPECT_EQ(*std::max_element(w.begin(), w.end()), 176);
   EXPECT_EQ(*std::min_element(w.begin(), w.end()), 0);

@@ -1,0 +1,156 @@
+#include "scripture/BibleLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <strings.h>
+
+#include <markupfiltmgr.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+#include <versificationmgr.h>
+
+#include "reference/BookList.h"
+#include "reference/VerseRun.h"
+#include "scripture/PlainVerseText.h"
+#include "scripture/SwordLog.h"
+
+namespace {
+
+constexpr std::string_view kKjvAbbreviation = "KJV";
+constexpr const char* kBibleType = "Biblical Texts";
+constexpr const char* kBookVersification = "KJV";
+constexpr int kFirstBookWithoutText = 67;
+
+// The options that would add markup or text beside the verse itself.
+constexpr const char* kOptionsOff[] = {"Strong's Numbers",      "Footnotes",
+                                       "Headings",              "Words of Christ in Red",
+                                       "Cross-references",      "Morphological Tags",
+                                       "Lemmas",                "Transliteration"};
+
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::unique_ptr<sword::SWMgr> OpenManager() {
+  QuietSwordLog();
+  auto* filters = new sword::MarkupFilterMgr(sword::FMT_PLAIN);
+  const char* path = std::getenv("SWORD_PATH");
+  auto manager = path != nullptr && *path != '\0'
+                     ? std::make_unique<sword::SWMgr>(path, true, filters, false, false)
+                     : std::make_unique<sword::SWMgr>(filters);
+  for (const char* option : kOptionsOff) manager->setGlobalOption(option, "Off");
+  return manager;
+}
+
+std::string Understood(int book, const PassageVerse& first, const PassageVerse& last,
+                       bool wholeChapter) {
+  std::string text = std::string(BookAbbreviation(book)) + " " + std::to_string(first.chapter);
+  if (wholeChapter) return text;
+  text += ":" + std::to_string(first.verse);
+  if (last.chapter != first.chapter) {
+    text += "-" + std::to_string(last.chapter) + ":" + std::to_string(last.verse);
+  } else if (last.verse != first.verse) {
+    text += "-" + std::to_string(last.verse);
+  }
+  return text;
+}
+
+Passage Note(PassageStatus status, std::string reference, std::string note) {
+  Passage passage;
+  passage.status = status;
+  passage.reference = std::move(reference);
+  passage.note = std::move(note);
+  return passage;
+}
+
+}  // namespace
+
+BibleLibrary::BibleLibrary() : manager(OpenManager()) {
+  for (const auto& [name, module] : manager->getModules()) {
+    if (std::string_view(module->getType()) != kBibleType) continue;
+    const char* abbreviation = module->getConfigEntry("Abbreviation");
+    bibles.push_back({module->getName(),
+                      abbreviation != nullptr && *abbreviation != '\0' ? abbreviation : module->getName(),
+                      module->getDescription() != nullptr ? module->getDescription() : ""});
+  }
+  std::stable_partition(bibles.begin(), bibles.end(),
+                        [](const Bible& bible) { return bible.abbreviation == kKjvAbbreviation; });
+}
+
+BibleLibrary::~BibleLibrary() = default;
+
+const Bible* BibleLibrary::Find(std::string_view nameOrAbbreviation) const {
+  const auto found = std::find_if(bibles.begin(), bibles.end(), [&](const Bible& bible) {
+    return SameText(bible.name, nameOrAbbreviation) || SameText(bible.abbreviation, nameOrAbbreviation);
+  });
+  return found == bibles.end() ? nullptr : &*found;
+}
+
+const Bible* BibleLibrary::Default() const { return bibles.empty() ? nullptr : &bibles.front(); }
+
+const Passage& BibleLibrary::Look(const Bible& bible, int book, std::string_view chapterVerse) {
+  const auto key = std::make_tuple(bible.name, book, std::string(chapterVerse));
+  auto found = passages.find(key);
+  if (found == passages.end()) found = passages.emplace(key, Read(bible, book, chapterVerse)).first;
+  return found->second;
+}
+
+Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapterVerse) {
+  const std::string_view abbreviation = BookAbbreviation(book);
+  const VerseRun run = VerseRunOf(chapterVerse);
+  if (book >= kFirstBookWithoutText && book <= kBookCount) {
+    return Note(PassageStatus::NoBibleBook, std::string(abbreviation) + " " + std::string(chapterVerse),
+                std::string(abbreviation) + " has no Bible text");
+  }
+  if (abbreviation.empty() || !run.known) {
+    return Note(PassageStatus::Unreadable, std::string(chapterVerse), "The reference cannot be read");
+  }
+
+  sword::SWModule* module = manager->getModule(bible.name.c_str());
+  std::unique_ptr<sword::SWKey> key(module != nullptr ? module->createKey() : nullptr);
+  auto* verseKey = dynamic_cast<sword::VerseKey*>(key.get());
+  const auto* versifications = sword::VersificationMgr::getSystemVersificationMgr();
+  const auto* bookNames = versifications->getVersificationSystem(kBookVersification);
+  if (verseKey == nullptr || bookNames == nullptr) {
+    return Note(PassageStatus::Unreadable, std::string(chapterVerse), "The Bible cannot be read");
+  }
+  // Books are matched by their OSIS names: a module's versification may hold more books.
+  const char* osisName = bookNames->getBook(book - 1)->getOSISName();
+  const auto* system = versifications->getVersificationSystem(verseKey->getVersificationSystem());
+  const int bookIndex = system != nullptr ? system->getBookNumberByOSISName(osisName) : 0;
+  const sword::VersificationMgr::Book* chapters = bookIndex > 0 ? system->getBook(bookIndex - 1) : nullptr;
+
+  const bool wholeChapter = ChapterOfKey(run.first) == ChapterOfKey(run.last) &&
+                            VerseOfKey(run.first) == 0 && VerseOfKey(run.last) == VerseRun::kLastVerse;
+  Passage passage;
+  const auto lacking = [&](int chapter, int verse) {
+    std::string missing = std::string(abbreviation) + " " + std::to_string(chapter);
+    if (verse != 0) missing += ":" + std::to_string(verse);
+    return Note(PassageStatus::NotInBible, std::move(missing), "The " + bible.abbreviation + " has no " + missing);
+  };
+  for (int chapter = ChapterOfKey(run.first); chapter <= ChapterOfKey(run.last); ++chapter) {
+    if (chapters == nullptr || chapter > chapters->getChapterMax()) return lacking(chapter, 0);
+    const int verseCount = chapters->getVerseMax(chapter);
+    const bool firstChapter = chapter == ChapterOfKey(run.first);
+    const bool lastChapter = chapter == ChapterOfKey(run.last);
+    const int from = firstChapter ? std::max(1, VerseOfKey(run.first)) : 1;
+    const int lastVerse = VerseOfKey(run.last);
+    const int to = lastChapter && lastVerse != VerseRun::kLastVerse ? lastVerse : verseCount;
+    if (from > verseCount) return lacking(chapter, from);
+    if (to > verseCount) return lacking(chapter, verseCount + 1);
+    for (int verse = from; verse <= to; ++verse) {
+      verseKey->setText((std::string(osisName) + " " + std::to_string(chapter) + ":" +
+                         std::to_string(verse)).c_str());
+      module->setKey(*verseKey);
+      const std::string raw = VerseBody(module->getRawEntry());
+      std::string text = PlainVerseText(module->renderText(raw.c_str()).c_str());
+      // A verse the translation leaves out is skipped inside a run.
+      if (!text.empty()) passage.verses.push_back({chapter, verse, std::move(text)});
+    }
+  }
+  if (passage.verses.empty()) return lacking(ChapterOfKey(run.first), VerseOfKey(run.first));
+  passage.status = PassageStatus::Found;
+  passage.reference = Understood(book, passage.verses.front(), passage.verses.back(), wholeChapter);
+  return passage;
+}

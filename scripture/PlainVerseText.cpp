@@ -1,0 +1,60 @@
+#include "scripture/PlainVerseText.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr std::string_view kNoteEnd = "</note>";
+// The milestone that closes the part of an entry shown above the verse.
+constexpr std::string_view kPreverseEnd = "subType=\"x-preverse\" eID=";
+constexpr std::string_view kParagraphSign = "\xC2\xB6";  // ¶ in UTF-8
+
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the text shown next after `position`, past any markup, starts a word.
+bool WordFollows(std::string_view raw, std::size_t position) {
+  while (position < raw.size() && raw[position] == '<') {
+    const std::size_t close = raw.find('>', position);
+    if (close == std::string_view::npos) return false;
+    position = close + 1;
+  }
+  return position < raw.size() && std::isalnum(static_cast<unsigned char>(raw[position])) != 0;
+}
+
+}  // namespace
+
+std::string VerseBody(std::string_view raw) {
+  if (const std::size_t preverse = raw.rfind(kPreverseEnd); preverse != std::string_view::npos) {
+    const std::size_t close = raw.find('>', preverse);
+    raw.remove_prefix(close == std::string_view::npos ? raw.size() : close + 1);
+  }
+  std::string spaced;
+  std::size_t from = 0;
+  for (std::size_t end = raw.find(kNoteEnd); end != std::string_view::npos;
+       end = raw.find(kNoteEnd, from)) {
+    const std::size_t after = end + kNoteEnd.size();
+    spaced.append(raw.substr(from, after - from));
+    if (WordFollows(raw, after)) spaced += ' ';
+    from = after;
+  }
+  spaced.append(raw.substr(from));
+  return spaced;
+}
+
+std::string PlainVerseText(std::string_view rendered) {
+  std::string plain;
+  bool blankPending = false;
+  for (std::size_t i = 0; i < rendered.size(); ++i) {
+    if (rendered.substr(i, kParagraphSign.size()) == kParagraphSign) {
+      i += kParagraphSign.size() - 1;
+      blankPending = true;
+    } else if (IsBlank(rendered[i])) {
+      blankPending = true;
+    } else {
+      if (blankPending && !plain.empty()) plain += ' ';
+      blankPending = false;
+      plain += rendered[i];
+    }
+  }
+  return plain;
+}

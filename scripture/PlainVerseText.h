@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A module's raw verse entry without what is shown above the verse (a psalm's title, a
+// heading), and with a blank after every note that stood in place of one, so that dropping
+// the note does not join two words ("God<note>…</note><w>created").
+std::string VerseBody(std::string_view raw);
+
+// Rendered verse text as one line: paragraph signs dropped, every run of white space made one
+// blank, none at either end.
+std::string PlainVerseText(std::string_view rendered);

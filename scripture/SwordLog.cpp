@@ -1,0 +1,5 @@
+#include "scripture/SwordLog.h"
+
+#include <swlog.h>
+
+void QuietSwordLog() { sword::SWLog::getSystemLog()->setLogLevel(0); }
