@@ -25,4 +25,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://qvredit.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Printing falls back on DejaVu Sans Mono where the system names no fixed-pitch font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 include(CPack)

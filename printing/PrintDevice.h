@@ -6,8 +6,8 @@
 // Device units of one print job: x from the left edge of the printable area, y down from
 // its top edge.
 struct PrintMetrics {
-  std::int16_t lineHeight = 0;        // character cell height of the default font
-  std::int16_t averageCharWidth = 0;  // average character width of the default font
+  std::int16_t lineHeight = 0;        // character cell height of the print font
+  std::int16_t averageCharWidth = 0;  // average character width of the print font
   std::int16_t pageWidth = 0;         // printable width
   std::int16_t pageHeight = 0;        // printable height
 };

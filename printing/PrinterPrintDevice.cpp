@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include "printing/PrinterContext.h"
@@ -17,6 +19,18 @@ std::int16_t Saturate16(int value) {
                                                     std::numeric_limits<std::int16_t>::max()));
 }
 
+// The layout places every piece by the average character width, which holds only for a font
+// whose characters are all that wide. Shaping is off, so no ligature takes the place of its
+// letters in the document's text.
+QFont FixedPitchFont(const QFont& deviceFont) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (!QFontInfo(font).fixedPitch()) font = QFont(QStringLiteral("monospace"));
+  if (!QFontInfo(font).fixedPitch()) font = QFont(QStringLiteral("DejaVu Sans Mono"));
+  font.setPointSizeF(deviceFont.pointSizeF());
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
 }  // namespace
 
 std::unique_ptr<PrinterPrintDevice> PrinterPrintDevice::Begin(PrinterContextPtr context) {
@@ -24,6 +38,7 @@ std::unique_ptr<PrinterPrintDevice> PrinterPrintDevice::Begin(PrinterContextPtr 
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(&context->printer)) return nullptr;
 
+  painter->setFont(FixedPitchFont(painter->font()));
   const QFontMetrics font(painter->font(), &context->printer);
   PrintMetrics metrics;
   metrics.lineHeight = Saturate16(font.height());

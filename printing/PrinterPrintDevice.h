@@ -7,7 +7,8 @@
 #include "printing/PrintDevice.h"
 #include "printing/PrintJob.h"
 
-// A print job on a QPrinter: QPainter in the printer's device pixels with its default font.
+// A print job on a QPrinter: QPainter in the printer's device pixels with a fixed-pitch font
+// of the size of the printer's default font.
 class PrinterPrintDevice final : public PrintDevice {
  public:
   // Opens the document and its first page; null when the printer refuses it (the context

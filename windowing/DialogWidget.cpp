@@ -326,14 +326,25 @@ void DialogWidget::PressEnter() {
 }
 
 bool DialogWidget::event(QEvent* event) {
-  // Until the window manager has framed the window, X11 places its inside where its frame
-  // was to go; once the frame is known the position is set again.
-  if (event->type() == QEvent::WindowActivate && templatePosition &&
+  // Until the window manager has framed the dialog, X11 places its inside where its frame
+  // was to go; once the frame is known it is placed again, from where the owner's client
+  // area is by then: the owner shown just before may not have been framed either.
+  if (event->type() == QEvent::WindowActivate && awaitingFrame &&
       frameGeometry().size() != size()) {
-    if (frameGeometry().topLeft() != *templatePosition) move(*templatePosition);
-    templatePosition.reset();
+    awaitingFrame = false;
+    if (const std::optional<QPoint> position = TemplatePosition();
+        position && frameGeometry().topLeft() != *position) {
+      move(*position);
+    }
   }
   return QDialog::event(event);
+}
+
+std::optional<QPoint> DialogWidget::TemplatePosition() const {
+  // Template positions count from the owner's client area, below its menu bar.
+  const QWidget* client = ClientAreaOf(parentWidget());
+  if (client == nullptr) return std::nullopt;
+  return client->mapToGlobal(QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -359,10 +370,9 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
 void DialogWidget::showEvent(QShowEvent* event) {
   if (!placed) {
     placed = true;
-    // Template positions count from the owner's client area, below its menu bar.
-    if (const QWidget* client = ClientAreaOf(parentWidget())) {
-      templatePosition = client->mapToGlobal(QPoint(ToPixelsX(templateX), ToPixelsY(templateY)));
-      move(*templatePosition);
+    if (const std::optional<QPoint> position = TemplatePosition()) {
+      awaitingFrame = true;
+      move(*position);
     }
     for (const auto& entry : controls) {
       if (entry.second->focusPolicy() == Qt::StrongFocus && entry.second->isEnabled()) {

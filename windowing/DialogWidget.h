@@ -40,6 +40,8 @@ class DialogWidget : public QDialog {
   void Notify(int id, unsigned code);
   void PressEnter();
   void ClickRadio(int id);
+  // Where the frame goes: the template's position in the owner's client area, on the screen.
+  std::optional<QPoint> TemplatePosition() const;
 
   WindowImpl& impl;
   int baseUnitX;
@@ -50,6 +52,6 @@ class DialogWidget : public QDialog {
   bool closing = false;
   int templateX;
   int templateY;
-  // Where the frame goes, until the window manager has framed the window.
-  std::optional<QPoint> templatePosition;
+  // Placed from the template and not yet framed by the window manager.
+  bool awaitingFrame = false;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 #include "windowing/MessageBox.h"
 #include "windowing/WindowImpl.h"
@@ -66,6 +67,14 @@ class ProgramFileDialog : public QFileDialog {
 
   unsigned flags;
 };
+
+// Qt's file dialog keeps its history, last folder and view in Qt's own settings file in the
+// user's configuration folder; the program stores nothing there. Settings of the native
+// format go below a file, where none can be read or written. The program's own settings
+// use the INI format, whose folder stays the configuration folder.
+void KeepQtSettingsUnstored() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 QString NameFilterOf(const FileDialogFilter& filter) {
   QString patterns = QString::fromUtf8(filter.pattern);
@@ -132,6 +141,7 @@ FileDialogOutcome ShowFileDialog(const FileDialogOptions& options) {
     return outcome;
   }
 
+  KeepQtSettingsUnstored();
   ProgramFileDialog dialog(WindowImpl::ParentFor(options.owner), options.flags);
   Configure(dialog, options);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return outcome;

@@ -69,8 +69,9 @@ void FrameWidget::ShowWithOuterSize(QSize outer) {
 }
 
 bool FrameWidget::event(QEvent* event) {
-  // The window manager's frame is known once it has framed and activated the window.
-  if (event->type() == QEvent::WindowActivate) FitOuterSize();
+  // The window manager's frame is known once it has framed the window, which moves it; a
+  // modal box shown at start keeps the window from being activated until the box closes.
+  if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) FitOuterSize();
   return QMainWindow::event(event);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,22 @@ std::optional<std::vector<std::string>> PdfPages(const fs::path& pdf) {
     }
   }
   return pages;
+}
+
+std::optional<std::vector<PdfWord>> PdfFirstPageWords(const fs::path& pdf) {
+  const auto boxes =
+      RunTool("/usr/bin/pdftotext -f 1 -l 1 -bbox " + Quoted(pdf) + " - 2>/dev/null");
+  if (!boxes) return std::nullopt;
+  static const std::regex word(
+      R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)<)re");
+  std::vector<PdfWord> words;
+  for (auto it = std::sregex_iterator(boxes->begin(), boxes->end(), word);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& match = *it;
+    words.push_back({std::stod(match[1].str()), std::stod(match[2].str()),
+                     std::stod(match[3].str()), std::stod(match[4].str()), match[5].str()});
+  }
+  return words;
 }
 
 namespace {

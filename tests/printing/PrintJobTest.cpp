@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -30,8 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The texts avoid letter pairs such as "fi" that the font draws as one ligature glyph, which
-// the spooler's conversion leaves without its letters.
 std::vector<QuestionFields> SampleQuestions(int count, const std::string& tag) {
   std::vector<QuestionFields> questions;
   for (int i = 1; i <= count; ++i) {
@@ -105,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PdfCase{"TestFormat", PrintStyle::TestFormat, std::nullopt},
                     // Narrow and short: long questions split and pages break often.
                     PdfCase{"KeyStyleSmallPage", PrintStyle::QuestionAnswerKey,
-                            QPageSize(QSizeF(150, 110), QPageSize::Millimeter)},
+                            QPageSize(QSizeF(170, 110), QPageSize::Millimeter)},
                     PdfCase{"QuestionOnlySmallPage", PrintStyle::QuestionOnly,
-                            QPageSize(QSizeF(150, 110), QPageSize::Millimeter)}),
+                            QPageSize(QSizeF(170, 110), QPageSize::Millimeter)}),
     [](const testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
 
 TEST(PrintToPdf, TextCellTopLeftAtPosition) {
@@ -124,20 +121,53 @@ TEST(PrintToPdf, TextCellTopLeftAtPosition) {
                  static_cast<std::int16_t>(4 * metrics.lineHeight), "Corner");
   EndPrintJob(std::move(job));
 
-  const auto boxes = RunTool("/usr/bin/pdftotext -bbox " + Quoted(pdf) + " - 2>/dev/null");
-  ASSERT_TRUE(boxes);
-  const std::regex word(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">(\w+)<)re");
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(*boxes, match, word)) << *boxes;
-  EXPECT_EQ(match[4].str(), "Corner");
+  const auto words = PdfFirstPageWords(pdf);
+  ASSERT_TRUE(words);
+  ASSERT_EQ(words->size(), 1u);
+  const PdfWord& corner = words->front();
+  EXPECT_EQ(corner.text, "Corner");
   const double toPoints = 72.0 / resolution;
   const double height = metrics.lineHeight * toPoints;
-  EXPECT_NEAR(std::stod(match[1].str()), (paintRect.left() + 10 * metrics.averageCharWidth) * toPoints,
+  EXPECT_NEAR(corner.xMin, (paintRect.left() + 10 * metrics.averageCharWidth) * toPoints,
               metrics.averageCharWidth * toPoints);
-  EXPECT_NEAR(std::stod(match[2].str()), (paintRect.top() + 4 * metrics.lineHeight) * toPoints,
-              0.25 * height);
-  EXPECT_NEAR(std::stod(match[3].str()), (paintRect.top() + 5 * metrics.lineHeight) * toPoints,
-              0.25 * height);
+  EXPECT_NEAR(corner.yMin, (paintRect.top() + 4 * metrics.lineHeight) * toPoints, 0.25 * height);
+  EXPECT_NEAR(corner.yMax, (paintRect.top() + 5 * metrics.lineHeight) * toPoints, 0.25 * height);
+}
+
+// Answers at their full width, of the widest letter, and a question with letter pairs that a
+// font may draw as one ligature glyph.
+TEST(PrintToPdf, FullWidthAnswersEndBeforeTheRightColumnAndTextReadsBackAsStored) {
+  TempDir dir;
+  const fs::path pdf = dir.Path() / "wide.pdf";
+  const std::string question = "Who filled the flask, offered it and fled first?";
+  const std::string wide(kAnswerTextWidth - 1, 'W');
+  QuestionFields q;
+  SetField(q.question, question);
+  for (auto& answer : q.answers) SetField(answer, wide);
+  SetField(q.answer, "A");
+  SetField(q.level, "1");
+  SetField(q.reference, "Gen 6:14");
+  std::unique_ptr<PrintDevice> job = StartPrintJob(MakePdfFileContext(pdf.string()));
+  ASSERT_TRUE(job);
+  PlaceAll(*job, PrintStyle::QuestionAnswerKey, {q});
+  EndPrintJob(std::move(job));
+
+  const auto pages = PdfPages(pdf);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 1u);
+  EXPECT_NE(Squeeze(pages->front()).find("1 " + question), std::string::npos) << pages->front();
+
+  const auto words = PdfFirstPageWords(pdf);
+  ASSERT_TRUE(words);
+  for (const std::string label : {"C", "D"}) {
+    const auto right = std::find_if(words->begin(), words->end(),
+                                    [&](const PdfWord& word) { return word.text == label; });
+    ASSERT_TRUE(right != words->end() && right != words->begin()) << "no answer " << label;
+    const PdfWord& left = *std::prev(right);
+    EXPECT_EQ(left.text, wide);
+    EXPECT_NEAR(left.yMin, right->yMin, 0.5);
+    EXPECT_LT(left.xMax, right->xMin) << "the answer left of " << label << " runs into it";
+  }
 }
 
 TEST(StartPrintJob, RefusesPdfThatCannotBeWritten) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QObject>
+#include <QSize>
 #include <QWidget>
 
 #include "dialogs/PrivateMessages.h"
@@ -30,6 +31,7 @@ struct SeenBox {
   std::string title;
   std::string text;
   bool mainWindowShown;
+  QSize mainWindowOuterSize;  // frame included
 };
 
 // What one run of the program showed before its main window was closed.
@@ -54,8 +56,9 @@ StartUp RunStartUp(const std::vector<std::string>& arguments,
   const QObject runScope;
   SetMessageBoxResponder([&](const MessageBoxRequest& request) {
     TWindow* main = app.MainWindow();
-    run.boxes.push_back({request.title, request.text,
-                         main != nullptr && main->Impl().widget && main->Impl().widget->isVisible()});
+    const QWidget* mainWidget = main != nullptr ? main->Impl().widget.data() : nullptr;
+    run.boxes.push_back({request.title, request.text, mainWidget && mainWidget->isVisible(),
+                         mainWidget ? mainWidget->frameGeometry().size() : QSize()});
     return IDOK;
   });
   const auto listFilled = [] {
@@ -88,6 +91,7 @@ TEST(TQVREAppTest, MissingTableIsBuiltAndLoadedOverTheShownMainWindow) {
   ASSERT_EQ(run.boxes.size(), 1u);
   EXPECT_EQ(run.boxes[0].title, "REFBUILD message");
   EXPECT_TRUE(run.boxes[0].mainWindowShown);
+  EXPECT_EQ(run.boxes[0].mainWindowOuterSize, QSize(350, 350));
   EXPECT_EQ(std::filesystem::file_size(dir.File("QVREVAL.DTA")), 20234u);
   EXPECT_EQ(run.listRuns, 0);
   EXPECT_TRUE(CurrentFilePath().empty());

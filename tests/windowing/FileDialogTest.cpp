@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -16,10 +17,13 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 #include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -188,6 +192,48 @@ TEST_F(FileDialogTest, FolderModeOffersFoldersOnlyAndGivesTheChosenOne) {
   EXPECT_EQ(offered, (std::set<QString>{"sets"}));
   ASSERT_EQ(outcome.ending, FileDialogEnding::Chosen);
   EXPECT_EQ(outcome.path, dir.File("sets"));
+}
+
+std::set<fs::path> FilesUnder(const fs::path& folder) {
+  std::set<fs::path> files;
+  std::error_code ignored;
+  for (auto it = fs::recursive_directory_iterator(folder, ignored);
+       it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+    if (!it->is_directory()) files.insert(it->path());
+  }
+  return files;
+}
+
+// Qt's dialog would keep the folders it visited and its view in Qt's own settings file.
+TEST_F(FileDialogTest, StoresNothingInTheConfigurationFolder) {
+  const fs::path config = std::getenv("XDG_CONFIG_HOME");
+  const std::set<fs::path> before = FilesUnder(config);
+  fs::create_directory(dir.Path() / "sets");
+  for (const FileDialogMode mode : {FileDialogMode::Open, FileDialogMode::Save}) {
+    RunDriven(Options(mode, OFN_PATHMUSTEXIST), [&](QFileDialog& dialog) {
+      dialog.setDirectory(QString::fromStdString(dir.File("sets")));
+      dialog.setViewMode(QFileDialog::Detail);
+    });
+  }
+  EXPECT_FALSE(fs::exists(config / "QtProject.conf"));
+  EXPECT_EQ(FilesUnder(config), before);
+
+  // The program's own settings still live in its folder there.
+  const fs::path own = config / "org.qvredit.QuestionEditor";
+  {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "org.qvredit.QuestionEditor",
+                       "QuestionEditor");
+    settings.setValue("probe", 7);
+    settings.sync();
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_EQ(fs::path(settings.fileName().toStdString()).parent_path(), own);
+  }
+  EXPECT_EQ(QSettings(QString::fromStdString((own / "QuestionEditor.ini").string()),
+                      QSettings::IniFormat)
+                .value("probe")
+                .toInt(),
+            7);
+  fs::remove_all(own);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "windowing/DialogWidget.h"
 #include "windowing/StandardIds.h"
+#include "windowing/TWindow.h"
 #include "windowing/WindowImpl.h"
 #include "tests/windowing/TestResources.h"
 #include "tests/support/DialogControls.h"
@@ -115,6 +117,51 @@ TEST_F(TDialogTest, ControlsArePlacedInDialogUnitsAndTabInTemplateOrder) {
   EXPECT_EQ(edit.x(), 40 * baseX / 4);
   EXPECT_EQ(edit.width(), 60 * baseX / 4);
   EXPECT_EQ(ControlOf(dialog, 101)->nextInFocusChain(), ControlOf(dialog, 102));
+}
+
+// Moves the owner just before the dialog is first activated, as an X11 window manager does
+// when it frames an owner shown a moment before the dialog.
+class OwnerMovedAtActivation : public QObject {
+ public:
+  OwnerMovedAtActivation(TWindow& owner, TDialog& dialog) : owner(owner), dialog(dialog) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!moved && event->type() == QEvent::WindowActivate && watched == dialog.Impl().widget) {
+      moved = true;
+      owner.Impl().widget->move(owner.Impl().widget->pos() + QPoint(30, 20));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+  bool moved = false;
+
+ private:
+  TWindow& owner;
+  TDialog& dialog;
+};
+
+TEST_F(TDialogTest, DialogIsPlacedFromWhereItsOwnersClientAreaIsOnceFramed) {
+  TWindow owner(nullptr, "Owner");
+  owner.Attr = {50, 50, 300, 200, WS_OVERLAPPEDWINDOW, "MENU"};
+  ASSERT_TRUE(owner.Create());
+  owner.Show();
+  TDialog dialog(&owner, "sample");
+  OwnerMovedAtActivation mover(owner, dialog);
+  qApp->installEventFilter(&mover);
+  QPoint placed;
+  QPoint expected;
+  QTimer::singleShot(0, [&] {
+    QTest::qWait(50);
+    const auto* widget = static_cast<const DialogWidget*>(dialog.Impl().widget.data());
+    placed = widget->frameGeometry().topLeft();
+    expected = ClientAreaOf(owner.Impl().widget)
+                   ->mapToGlobal(QPoint(widget->ToPixelsX(10), widget->ToPixelsY(10)));
+    dialog.CloseDialog(IDOK);
+  });
+  dialog.Execute();
+  qApp->removeEventFilter(&mover);
+  ASSERT_TRUE(mover.moved);
+  EXPECT_EQ(placed, expected);
 }
 
 TEST_F(TDialogTest, MnemonicsWorkFromEveryControl) {
