@@ -8,6 +8,8 @@
 #include "editing/EditQuestionIds.h"
 #include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
+#include "editing/VerseTextCompanion.h"
+#include "editing/VerseTextOption.h"
 #include "dialogs/PrivateMessages.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/TQuestionListDialog.h"
@@ -44,6 +46,15 @@ TEditQuestionDialog::TEditQuestionDialog(TWindow* parent, std::string_view templ
                                          std::uint32_t questionIndex)
     : TDialog(parent, templateName) {
   Respond(ResponseKind::Control, kSaveButton, &TEditQuestionDialog::HandleSave);
+  if (TheVerseTextOption().shown) {
+    verseText = std::make_unique<VerseTextCompanion>(*this);
+    Respond(ResponseKind::Control, kBookCombo, [this](TMessage& message) {
+      if (NotifyCode(message) == LBN_SELCHANGE) FollowReference();
+    });
+    Respond(ResponseKind::Control, kChapterVerseEdit, [this](TMessage& message) {
+      if (NotifyCode(message) == EN_CHANGE) FollowReference();
+    });
+  }
   if (MainWindowHandle != nullptr) MainWindowHandle->PostMessage(WM_SETUPQUESTION, questionIndex);
 }
 
@@ -52,7 +63,10 @@ TEditQuestionDialog::~TEditQuestionDialog() {
 }
 
 void TEditQuestionDialog::DefWndProc(TMessage& message) {
-  if (message.message == WM_SETUPQUESTION) SetupFields(message.wParam);
+  if (message.message == WM_SETUPQUESTION) {
+    SetupFields(message.wParam);
+    FollowReference();
+  }
   TDialog::DefWndProc(message);
 }
 
@@ -153,6 +167,10 @@ int TEditQuestionDialog::StoreQuestion() {
     CurrentListDialog->EntryRewritten(kQuestionListBox, CurrentListDialog->editedEntry);
   }
   return 1;
+}
+
+void TEditQuestionDialog::FollowReference() {
+  if (verseText != nullptr) verseText->Follow(GetCurSel(kBookCombo) + 1, GetDlgItemText(kChapterVerseEdit));
 }
 
 void TEditQuestionDialog::HandleSave(TMessage& message) {
