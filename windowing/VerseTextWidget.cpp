@@ -1,5 +1,6 @@
 #include "windowing/VerseTextWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,9 +41,15 @@ VerseTextWidget::VerseTextWidget(QWidget& dialog)
     if (bibleChosen) bibleChosen(position);
   });
   dialog.installEventFilter(this);
+  qApp->installEventFilter(this);
 }
 
 bool VerseTextWidget::eventFilter(QObject* watched, QEvent* event) {
+  // A click into the dialog has the window manager raise it with the windows it stands over.
+  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == &dialog) {
+    raise();
+  }
   if (watched == &dialog) {
     switch (event->type()) {
       case QEvent::Show:
@@ -51,6 +58,8 @@ bool VerseTextWidget::eventFilter(QObject* watched, QEvent* event) {
         if (dialog.isVisible()) {
           PlaceBesideDialog();
           show();
+          // Not activated, it would stay under the windows the dialog stands over.
+          raise();
         }
         break;
       case QEvent::Hide:
