@@ -227,7 +227,7 @@ ExitStatus RunExport(const ExportOptions& options) {
   std::optional<BibleLibrary> library;
   const Bible* bible = nullptr;
   if (!options.verseBible.empty()) {
-    library.emplace();
+    library.emplace(BookReading::WholeBooks);
     bible = ChooseBible(*library, options.verseBible);
     if (bible == nullptr) return ExitStatus::BadUsage;
   }

@@ -15,7 +15,10 @@ them, adds new ones and marks questions deleted. Every question is checked
 field by field, and its chapter and verse against the number of chapters and
 verses of each book of the Bible. Saving keeps the previous version as a
 backup (.qbk). The editor prints a range of questions in three styles and
-restores a question file from a backup, compressed or not.")
+restores a question file from a backup, compressed or not. The command qvr
+checks, exports, imports, prints and counts question files from the shell,
+and prints verse text from the KJV or the WEB (packages sword-text-kjv and
+sword-text-web).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -27,4 +30,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://qvredit.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Printing falls back on DejaVu Sans Mono where the system names no fixed-pitch font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# libsword is found by dpkg-shlibdeps; its Bible modules are data, so they are recommended.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sword-text-kjv | sword-text-web")
 include(CPack)

@@ -2,8 +2,9 @@
 # Builds the Debian package and checks it as a user's system sees it: lintian finds no error;
 # installed with apt, its desktop entry, icons, metainfo, file types and manual page are where
 # the system looks; qvr checks a file and prints it to a PDF; the editor started from the desktop entry's Exec line with a question
-# file shows that file's list under Xvfb; removed, nothing of it is left. Installing needs
-# root: without it the test is skipped.
+# file shows that file's list under Xvfb; qvr reads a verse from the Bible the package
+# recommends; removed, nothing of it is left. Installing needs root: without it the test is
+# skipped. PACKAGE_BUILD_DIR names the build folder (build-package by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ fi
 
 id=org.qvredit.QuestionEditor
 package=qvr-question-editor
-build=build-package
+build=${PACKAGE_BUILD_DIR:-build-package}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package test failed: $*" >&2; exit 1; }
@@ -45,6 +46,12 @@ done
 /usr/bin/qvr print examples/genesis-to-revelation.qus --style 1 --pdf "$work/quiz.pdf" ||
   fail "the installed qvr prints nothing"
 [ "$(head -c 4 "$work/quiz.pdf")" = %PDF ] || fail "the installed qvr printed no PDF"
+dpkg-query -W -f='${Depends}' "$package" | grep -q libsword || fail "the package does not depend on libsword"
+dpkg-query -W -f='${Recommends}' "$package" | grep -qx "sword-text-kjv | sword-text-web" ||
+  fail "the package does not recommend a Bible"
+[ "$(SWORD_PATH=/usr/share/sword /usr/bin/qvr verse 'Gen 1:1')" = \
+  "Gen 1:1 In the beginning God created the heaven and the earth." ] ||
+  fail "the installed qvr reads no verse"
 bash -c 'source /usr/share/bash-completion/completions/qvr && complete -p qvr' >/dev/null ||
   fail "the package installs no bash completion for qvr"
 

@@ -21,6 +21,7 @@ constexpr std::string_view kKjvAbbreviation = "KJV";
 constexpr const char* kBibleType = "Biblical Texts";
 constexpr const char* kBookVersification = "KJV";
 constexpr int kFirstBookWithoutText = 67;
+constexpr int kLookupsBeforeWholeBook = 8;
 
 // The options that would add markup or text beside the verse itself.
 constexpr const char* kOptionsOff[] = {"Strong's Numbers",      "Footnotes",
@@ -56,6 +57,13 @@ std::string Understood(int book, const PassageVerse& first, const PassageVerse& 
   return text;
 }
 
+// Sets the module on one verse; rendering reads the verse's place from it.
+void PointAt(sword::SWModule& module, sword::VerseKey& key, const char* osisName, int chapter,
+             int verse) {
+  key.setText((std::string(osisName) + " " + std::to_string(chapter) + ":" + std::to_string(verse)).c_str());
+  module.setKey(key);
+}
+
 Passage Note(PassageStatus status, std::string reference, std::string note) {
   Passage passage;
   passage.status = status;
@@ -66,7 +74,7 @@ Passage Note(PassageStatus status, std::string reference, std::string note) {
 
 }  // namespace
 
-BibleLibrary::BibleLibrary() : manager(OpenManager()) {
+BibleLibrary::BibleLibrary(BookReading reading) : reading(reading), manager(OpenManager()) {
   for (const auto& [name, module] : manager->getModules()) {
     if (std::string_view(module->getType()) != kBibleType) continue;
     const char* abbreviation = module->getConfigEntry("Abbreviation");
@@ -120,6 +128,21 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
   const auto* system = versifications->getVersificationSystem(verseKey->getVersificationSystem());
   const int bookIndex = system != nullptr ? system->getBookNumberByOSISName(osisName) : 0;
   const sword::VersificationMgr::Book* chapters = bookIndex > 0 ? system->getBook(bookIndex - 1) : nullptr;
+  std::vector<std::vector<std::string>>* rawBook = nullptr;
+  // A book is read whole once it has been asked for a few times: a few lookups cost less
+  // verse by verse.
+  if (reading == BookReading::WholeBooks && chapters != nullptr &&
+      ++lookupsInBook[{bible.name, book}] >= kLookupsBeforeWholeBook) {
+    auto [entry, added] = rawBooks.try_emplace({bible.name, book});
+    rawBook = &entry->second;
+    for (int chapter = 1; added && chapter <= chapters->getChapterMax(); ++chapter) {
+      std::vector<std::string>& verses = rawBook->emplace_back();
+      for (int verse = 1; verse <= chapters->getVerseMax(chapter); ++verse) {
+        PointAt(*module, *verseKey, osisName, chapter, verse);
+        verses.push_back(module->getRawEntry());
+      }
+    }
+  }
 
   const bool wholeChapter = ChapterOfKey(run.first) == ChapterOfKey(run.last) &&
                             VerseOfKey(run.first) == 0 && VerseOfKey(run.last) == VerseRun::kLastVerse;
@@ -140,11 +163,12 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
     if (from > verseCount) return lacking(chapter, from);
     if (to > verseCount) return lacking(chapter, verseCount + 1);
     for (int verse = from; verse <= to; ++verse) {
-      verseKey->setText((std::string(osisName) + " " + std::to_string(chapter) + ":" +
-                         std::to_string(verse)).c_str());
-      module->setKey(*verseKey);
-      const std::string raw = VerseBody(module->getRawEntry());
-      std::string text = PlainVerseText(module->renderText(raw.c_str()).c_str());
+      PointAt(*module, *verseKey, osisName, chapter, verse);
+      const std::string body = VerseBody(
+          rawBook != nullptr
+              ? (*rawBook)[static_cast<std::size_t>(chapter - 1)][static_cast<std::size_t>(verse - 1)]
+              : std::string(module->getRawEntry()));
+      std::string text = PlainVerseText(module->renderText(body.c_str()).c_str());
       // A verse the translation leaves out is skipped inside a run.
       if (!text.empty()) passage.verses.push_back({chapter, verse, std::move(text)});
     }

@@ -7,6 +7,8 @@ namespace {
 constexpr std::string_view kNoteEnd = "</note>";
 // The milestone that closes the part of an entry shown above the verse.
 constexpr std::string_view kPreverseEnd = "subType=\"x-preverse\" eID=";
+// The end of a book, in the entry of its last verse.
+constexpr std::string_view kBookEnd = "type=\"book\"/>";
 constexpr std::string_view kParagraphSign = "\xC2\xB6";  // ¶ in UTF-8
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -24,6 +26,9 @@ bool WordFollows(std::string_view raw, std::size_t position) {
 }  // namespace
 
 std::string VerseBody(std::string_view raw) {
+  if (const std::size_t bookEnd = raw.find(kBookEnd); bookEnd != std::string_view::npos) {
+    raw = raw.substr(0, raw.rfind('<', bookEnd));
+  }
   if (const std::size_t preverse = raw.rfind(kPreverseEnd); preverse != std::string_view::npos) {
     const std::size_t close = raw.find('>', preverse);
     raw.remove_prefix(close == std::string_view::npos ? raw.size() : close + 1);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // A module's raw verse entry without what is shown above the verse (a psalm's title, a
-// heading), and with a blank after every note that stood in place of one, so that dropping
+// heading) or what follows the end of its book (the WEB's glossary), and with a blank after every note that stood in place of one, so that dropping
 // the note does not join two words ("God<note>…</note><w>created").
 std::string VerseBody(std::string_view raw);
 

@@ -62,23 +62,37 @@ TEST_F(BibleLibraryTest, ReadsPlainVerseText) {
       // The WEB leaves out Luke 17:36.
       {"WEB", 42, "17:35-37", "Luke 17:35-37", {17035, 17037},
        "There will be two grinding grain together. One will be taken and the other will be left.\u201d"},
+      // The WEB's glossary follows its last verse in the same entry.
+      {"WEB", 66, "22:21", "Rev 22:21", {22021},
+       "The grace of the Lord Jesus Christ be with all the saints. Amen."},
       {"KJV", 40, "6:33", "Matt 6:33", {6033},
        "But seek ye first the kingdom of God, and his righteousness; and all these things shall "
        "be added unto you."},
   };
-  BibleLibrary library;
-  for (const Case& c : cases) {
-    const Passage& passage = library.Look(*library.Find(c.bible), c.book, c.chapterVerse);
-    ASSERT_EQ(passage.status, PassageStatus::Found) << c.bible << " " << c.reference << ": " << passage.note;
-    EXPECT_EQ(passage.reference, c.reference);
-    std::vector<int> verses;
-    for (const PassageVerse& verse : passage.verses) {
-      verses.push_back(verse.chapter * 1000 + verse.verse);
-      EXPECT_EQ(verse.text.find_first_of("<>\n"), std::string::npos) << verse.text;
-      EXPECT_EQ(verse.text.find("strong"), std::string::npos) << verse.text;
+  // A book read whole gives what its verses read one by one give.
+  for (const BookReading reading : {BookReading::VerseByVerse, BookReading::WholeBooks}) {
+    BibleLibrary library(reading);
+    // Enough lookups in each book of the cases that WholeBooks reads them whole.
+    for (const Bible& bible : library.Bibles()) {
+      for (const int book : {1, 19, 40, 42, 43}) {
+        for (const char* chapter : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) {
+          ASSERT_EQ(library.Look(bible, book, chapter).status, PassageStatus::Found);
+        }
+      }
     }
-    EXPECT_EQ(verses, c.verses) << c.reference;
-    EXPECT_EQ(passage.verses.front().text, c.firstText) << c.bible << " " << c.reference;
+    for (const Case& c : cases) {
+      const Passage& passage = library.Look(*library.Find(c.bible), c.book, c.chapterVerse);
+      ASSERT_EQ(passage.status, PassageStatus::Found) << c.bible << " " << c.reference << ": " << passage.note;
+      EXPECT_EQ(passage.reference, c.reference);
+      std::vector<int> verses;
+      for (const PassageVerse& verse : passage.verses) {
+        verses.push_back(verse.chapter * 1000 + verse.verse);
+        EXPECT_EQ(verse.text.find_first_of("<>\n"), std::string::npos) << verse.text;
+        EXPECT_EQ(verse.text.find("strong"), std::string::npos) << verse.text;
+      }
+      EXPECT_EQ(verses, c.verses) << c.reference;
+      EXPECT_EQ(passage.verses.front().text, c.firstText) << c.bible << " " << c.reference;
+    }
   }
 }
 

@@ -9,6 +9,8 @@ TEST(PlainVerseText, KeepsTheVerseItselfWithWordsApartWhereANoteStood) {
   EXPECT_EQ(VerseBody("<div type=\"x-milestone\" subType=\"x-preverse\" sID=\"p1\"/><title>A Psalm.</title>"
                       "<div type=\"x-milestone\" subType=\"x-preverse\" eID=\"p1\"/>The LORD"),
             "The LORD");
+  EXPECT_EQ(VerseBody("Amen. <div eID=\"g1\" osisID=\"Rev\" type=\"book\"/> <div type=\"glossary\"/>Abba"),
+            "Amen. ");
   EXPECT_EQ(VerseBody("no note"), "no note");
 }
 
