@@ -1,5 +1,7 @@
 #include "windowing/VerseTextWidget.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
