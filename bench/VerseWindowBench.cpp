@@ -1,6 +1,8 @@
 // The verse text window for a changed reference: the lookup in the Bible and the text laid
 // out and painted, on references never looked up before and on one seen already.
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -49,11 +51,16 @@ void FollowEach(benchmark::State& state, const std::vector<Reference>& reference
   QWidget* window = companion.Window().Widget();
   window->show();
   std::size_t next = 0;
+  std::chrono::steady_clock::duration slowest{};
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     const Reference& reference = references[next++ % references.size()];
     companion.Follow(reference.book, reference.chapterVerse);
     benchmark::DoNotOptimize(window->grab());
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
   }
+  // The budget holds for every change, not on average.
+  state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
 }
 
 void BM_NewVerse(benchmark::State& state) { FollowEach(state, EveryReference(false)); }
