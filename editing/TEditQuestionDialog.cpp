@@ -10,6 +10,8 @@
 #include "editing/EditQuestionIds.h"
 #include "editing/QuestionButtons.h"
 #include "editing/QuestionFieldRules.h"
+#include "editing/VerseTextCompanion.h"
+#include "editing/VerseTextOption.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreRecovery.h"
 #include "questions/TQVREDataObj.h"
@@ -43,6 +45,15 @@ TEditQuestionDialog::TEditQuestionDialog(TWindow* parent, std::string_view templ
                                          std::uint32_t questionIndex)
     : TDialog(parent, templateName) {
   Respond(ResponseKind::Control, kSaveButton, &TEditQuestionDialog::HandleSave);
+  if (TheVerseTextOption().shown) {
+    verseText = std::make_unique<VerseTextCompanion>(*this);
+    Respond(ResponseKind::Control, kBookCombo, [this](TMessage& message) {
+      if (NotifyCode(message) == LBN_SELCHANGE) FollowReference();
+    });
+    Respond(ResponseKind::Control, kChapterVerseEdit, [this](TMessage& message) {
+      if (NotifyCode(message) == EN_CHANGE) FollowReference();
+    });
+  }
   if (MainWindowHandle != nullptr) MainWindowHandle->PostMessage(WM_SETUPQUESTION, questionIndex);
 }
 
@@ -51,7 +62,10 @@ TEditQuestionDialog::~TEditQuestionDialog() {
 }
 
 void TEditQuestionDialog::DefWndProc(TMessage& message) {
-  if (message.message == WM_SETUPQUESTION) SetupFields(message.wParam);
+  if (message.message == WM_SETUPQUESTION) {
+    SetupFields(message.wParam);
+    FollowReference();
+  }
   TDialog::DefWndProc(message);
 }
 
@@ -148,6 +162,10 @@ int TEditQuestionDialog::StoreQuestion() {
   }
   if (CurrentListEntries != nullptr) CurrentListEntries->RewriteEditedEntry();
   return 1;
+}
+
+void TEditQuestionDialog::FollowReference() {
+  if (verseText != nullptr) verseText->Follow(GetCurSel(kBookCombo) + 1, GetDlgItemText(kChapterVerseEdit));
 }
 
 void TEditQuestionDialog::HandleSave(TMessage& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "windowing/TDialog.h"
 
 class TQVREDataObj;
+class VerseTextCompanion;
 
 // The modal dialog in which one question is edited, or a new one entered. Save checks the
 // controls with the field rules; an accepted question goes into the store and its list entry
@@ -31,15 +33,21 @@ class TEditQuestionDialog : public TDialog {
   // Writes the edited question into the store and updates its list entry; 1 stored, 0 not.
   virtual int StoreQuestion();
 
+  // The verse text window beside the dialog while the verse text option is on, else nullptr.
+  const VerseTextCompanion* VerseText() const { return verseText.get(); }
+
  protected:
   void DefWndProc(TMessage& message) override;
 
  private:
   void HandleSave(TMessage& message);
+  // The verse text window follows the book and the chapter:verse as they stand.
+  void FollowReference();
 
   TQVREDataObj* record = nullptr;  // none for a new question until it is stored
   QuestionFields editedQuestion;
   int bookNumber = 0;
   std::uint32_t questionIndex = 0;
   bool validate = false;
+  std::unique_ptr<VerseTextCompanion> verseText;
 };

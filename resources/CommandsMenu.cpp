@@ -23,6 +23,7 @@ constexpr MenuItemTemplate kUtility[] = {
 constexpr MenuItemTemplate kOptions[] = {
     {"&Validate References", kCommandValidateReferences, MF_CHECKED},
     {"Refresh Reference &Table", kCommandRefreshReferenceTable, 0},
+    {"&Show Verse Text", kCommandShowVerseText, 0},
 };
 constexpr MenuItemTemplate kHelp[] = {
     {"&Help", kCommandHelp, 0},

@@ -11,5 +11,6 @@ inline constexpr unsigned kCommandRestoreBackup = 302;
 inline constexpr unsigned kCommandValidateReferences = 303;
 inline constexpr unsigned kCommandRefreshReferenceTable = 304;
 inline constexpr unsigned kCommandQuizSets = 305;
+inline constexpr unsigned kCommandShowVerseText = 306;
 inline constexpr unsigned kCommandHelp = 401;
 inline constexpr unsigned kCommandAbout = 402;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editing/TEditQuestionDialog.h"
+#include "editing/VerseTextOption.h"
 #include "dialogs/PrivateMessages.h"
 #include "questionlist/TQuestionListDialog.h"
 #include "printing/PrintCommand.h"
@@ -58,6 +59,7 @@ TMainWindow::TMainWindow() : TWindow(nullptr, "QVR Question Editor") {
   Respond(ResponseKind::Command, kCommandValidateReferences, &TMainWindow::CmValidateReferences);
   Respond(ResponseKind::Command, kCommandRefreshReferenceTable,
           &TMainWindow::CmRefreshReferenceTable);
+  Respond(ResponseKind::Command, kCommandShowVerseText, &TMainWindow::CmShowVerseText);
   Respond(ResponseKind::Command, kCommandQuizSets, [this](TMessage&) { QuizSetsCommand(this); });
   Respond(ResponseKind::Command, kCommandHelp, &TMainWindow::CmHelp);
   Respond(ResponseKind::Command, kCommandAbout, &TMainWindow::CmAbout);
@@ -67,6 +69,13 @@ TMainWindow::TMainWindow() : TWindow(nullptr, "QVR Question Editor") {
 TMainWindow::~TMainWindow() {
   CloseHelp();
   if (MainWindowHandle == this) MainWindowHandle = nullptr;
+}
+
+bool TMainWindow::Create() {
+  if (!TWindow::Create()) return false;
+  LoadVerseTextOption();
+  CheckMenuItem(kCommandShowVerseText, TheVerseTextOption().shown);
+  return true;
 }
 
 bool TMainWindow::CanClose() {
@@ -139,6 +148,14 @@ void TMainWindow::CmValidateReferences() {
 }
 
 void TMainWindow::CmRefreshReferenceTable() { RefreshReferenceTable(); }
+
+void TMainWindow::CmShowVerseText() {
+  VerseTextOption& option = TheVerseTextOption();
+  option.shown = !option.shown;
+  // An option that cannot be kept still holds for this run.
+  StoreVerseTextOption();
+  CheckMenuItem(kCommandShowVerseText, option.shown);
+}
 
 void TMainWindow::CmHelp() { ShowHelpContents(this, helpFilePath); }
 

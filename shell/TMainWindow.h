@@ -11,6 +11,8 @@ class TMainWindow : public TWindow {
   TMainWindow();
   ~TMainWindow() override;
 
+  // Creates the window with the menu marks of the options kept in the settings.
+  bool Create() override;
   bool CanClose() override;
 
   // The store's writing operations, with this window as the owner of their messages.
@@ -41,6 +43,7 @@ class TMainWindow : public TWindow {
  private:
   void CmValidateReferences();
   void CmRefreshReferenceTable();
+  void CmShowVerseText();
   void CmHelp();
   void CmAbout();
   std::string helpFilePath;

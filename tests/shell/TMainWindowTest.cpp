@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -10,6 +14,7 @@
 #include <QTimer>
 #include <QMainWindow>
 
+#include "editing/VerseTextOption.h"
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
@@ -49,6 +54,31 @@ TEST(TMainWindowTest, ValidateReferencesFlipsTheOptionAndItsCheckMarkTogether) {
   fixture.Command(kCommandValidateReferences);
   EXPECT_TRUE(ValidateReferencesOn);
   EXPECT_TRUE(fixture.Window().IsMenuItemChecked(kCommandValidateReferences));
+}
+
+// Each fixture stands for a run of the program: the option comes back from the settings file.
+TEST(TMainWindowTest, ShowVerseTextIsOffAtFirstAndKeepsItsMarkBetweenRuns) {
+  const std::filesystem::path config = std::getenv("XDG_CONFIG_HOME");
+  const std::filesystem::path settings = config / "org.qvredit.QuestionEditor" / "QuestionEditor.conf";
+  const auto markAfterRun = [&](int toggles) {
+    TheVerseTextOption() = {};
+    MainWindowFixture fixture;
+    const bool atStart = fixture.Window().IsMenuItemChecked(kCommandShowVerseText);
+    for (int i = 0; i < toggles; ++i) fixture.Command(kCommandShowVerseText);
+    EXPECT_EQ(fixture.Window().IsMenuItemChecked(kCommandShowVerseText), TheVerseTextOption().shown);
+    EXPECT_TRUE(fixture.Window().IsMenuItemChecked(kCommandValidateReferences));
+    return atStart;
+  };
+  EXPECT_FALSE(markAfterRun(1));
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(config)) {
+    if (!entry.is_directory()) written.push_back(entry.path());
+  }
+  EXPECT_EQ(written, std::vector<std::filesystem::path>{settings});
+  EXPECT_TRUE(markAfterRun(0));
+  EXPECT_TRUE(markAfterRun(1));
+  EXPECT_FALSE(markAfterRun(2));
+  EXPECT_FALSE(markAfterRun(0));
 }
 
 TEST(TMainWindowTest, CloseCheckAsksOnlyWithUnsavedChanges) {
