@@ -57,11 +57,11 @@ std::string Understood(int book, const PassageVerse& first, const PassageVerse& 
   return text;
 }
 
-// Sets the module on one verse; rendering reads the verse's place from it.
-void PointAt(sword::SWModule& module, sword::VerseKey& key, const char* osisName, int chapter,
-             int verse) {
-  key.setText((std::string(osisName) + " " + std::to_string(chapter) + ":" + std::to_string(verse)).c_str());
-  module.setKey(key);
+// Sets the module on one verse; rendering reads the verse's place from it. The module's own
+// key is stepped: parsing a key's text, or setting a copy of one, costs more than the render.
+void PointAt(sword::VerseKey& key, int chapter, int verse) {
+  key.setChapter(chapter);
+  key.setVerse(verse);
 }
 
 Passage Note(PassageStatus status, std::string reference, std::string note) {
@@ -116,8 +116,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
   }
 
   sword::SWModule* module = manager->getModule(bible.name.c_str());
-  std::unique_ptr<sword::SWKey> key(module != nullptr ? module->createKey() : nullptr);
-  auto* verseKey = dynamic_cast<sword::VerseKey*>(key.get());
+  auto* verseKey = module != nullptr ? dynamic_cast<sword::VerseKey*>(module->getKey()) : nullptr;
   const auto* versifications = sword::VersificationMgr::getSystemVersificationMgr();
   const auto* bookNames = versifications->getVersificationSystem(kBookVersification);
   if (verseKey == nullptr || bookNames == nullptr) {
@@ -128,6 +127,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
   const auto* system = versifications->getVersificationSystem(verseKey->getVersificationSystem());
   const int bookIndex = system != nullptr ? system->getBookNumberByOSISName(osisName) : 0;
   const sword::VersificationMgr::Book* chapters = bookIndex > 0 ? system->getBook(bookIndex - 1) : nullptr;
+  if (chapters != nullptr) verseKey->setText((std::string(osisName) + " 1:1").c_str());
   std::vector<std::vector<std::string>>* rawBook = nullptr;
   // A book is read whole once it has been asked for a few times: a few lookups cost less
   // verse by verse.
@@ -138,7 +138,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
     for (int chapter = 1; added && chapter <= chapters->getChapterMax(); ++chapter) {
       std::vector<std::string>& verses = rawBook->emplace_back();
       for (int verse = 1; verse <= chapters->getVerseMax(chapter); ++verse) {
-        PointAt(*module, *verseKey, osisName, chapter, verse);
+        PointAt(*verseKey, chapter, verse);
         verses.push_back(module->getRawEntry());
       }
     }
@@ -163,7 +163,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
     if (from > verseCount) return lacking(chapter, from);
     if (to > verseCount) return lacking(chapter, verseCount + 1);
     for (int verse = from; verse <= to; ++verse) {
-      PointAt(*module, *verseKey, osisName, chapter, verse);
+      PointAt(*verseKey, chapter, verse);
       const std::string body = VerseBody(
           rawBook != nullptr
               ? (*rawBook)[static_cast<std::size_t>(chapter - 1)][static_cast<std::size_t>(verse - 1)]
