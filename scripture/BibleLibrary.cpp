@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <strings.h>
 
+#include <localemgr.h>
 #include <markupfiltmgr.h>
 #include <swmgr.h>
 #include <swmodule.h>
@@ -22,6 +24,8 @@ constexpr const char* kBibleType = "Biblical Texts";
 constexpr const char* kBookVersification = "KJV";
 constexpr int kFirstBookWithoutText = 67;
 constexpr int kLookupsBeforeWholeBook = 8;
+// A folder that holds no locale: see SkipOtherLocales.
+constexpr const char* kNoLocaleFolder = "/nonexistent/";
 
 // The options that would add markup or text beside the verse itself.
 constexpr const char* kOptionsOff[] = {"Strong's Numbers",      "Footnotes",
@@ -33,8 +37,17 @@ bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// Keys are parsed and read in libsword's built-in English, its default whatever the
+// environment says. Loading the locale files of every other language took 50 of the 55 ms
+// that opening the library costs. Set once: keys of a library still open use the locales.
+void SkipOtherLocales() {
+  static std::once_flag once;
+  std::call_once(once, [] { sword::LocaleMgr::setSystemLocaleMgr(new sword::LocaleMgr(kNoLocaleFolder)); });
+}
+
 std::unique_ptr<sword::SWMgr> OpenManager() {
   QuietSwordLog();
+  SkipOtherLocales();
   auto* filters = new sword::MarkupFilterMgr(sword::FMT_PLAIN);
   const char* path = std::getenv("SWORD_PATH");
   auto manager = path != nullptr && *path != '\0'
