@@ -140,7 +140,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
   const auto* system = versifications->getVersificationSystem(verseKey->getVersificationSystem());
   const int bookIndex = system != nullptr ? system->getBookNumberByOSISName(osisName) : 0;
   const sword::VersificationMgr::Book* chapters = bookIndex > 0 ? system->getBook(bookIndex - 1) : nullptr;
-  if (chapters != nullptr) verseKey->setText((std::string(osisName) + " 1:1").c_str());
+  if (chapters != nullptr) verseKey->setBookName(osisName);
   std::vector<std::vector<std::string>>* rawBook = nullptr;
   // A book is read whole once it has been asked for a few times: a few lookups cost less
   // verse by verse.
