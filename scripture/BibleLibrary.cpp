@@ -181,7 +181,10 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
           rawBook != nullptr
               ? (*rawBook)[static_cast<std::size_t>(chapter - 1)][static_cast<std::size_t>(verse - 1)]
               : std::string(module->getRawEntry()));
-      std::string text = PlainVerseText(module->renderText(body.c_str()).c_str());
+      // Without the length libsword takes the size of the entry last read, and skips every
+      // filter when that entry is empty: the last of a book read whole can be.
+      std::string text =
+          PlainVerseText(module->renderText(body.c_str(), static_cast<int>(body.size())).c_str());
       // A verse the translation leaves out is skipped inside a run.
       if (!text.empty()) passage.verses.push_back({chapter, verse, std::move(text)});
     }
