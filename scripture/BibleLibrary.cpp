@@ -24,6 +24,8 @@ constexpr const char* kBibleType = "Biblical Texts";
 constexpr const char* kBookVersification = "KJV";
 constexpr int kFirstBookWithoutText = 67;
 constexpr int kLookupsBeforeWholeBook = 8;
+// Stands between the verses of a chapter rendered together; no verse text holds it.
+constexpr char kVerseSeparator = '\x1f';
 // A folder that holds no locale: see SkipOtherLocales.
 constexpr const char* kNoLocaleFolder = "/nonexistent/";
 
@@ -75,6 +77,42 @@ std::string Understood(int book, const PassageVerse& first, const PassageVerse& 
 void PointAt(sword::VerseKey& key, int chapter, int verse) {
   key.setChapter(chapter);
   key.setVerse(verse);
+}
+
+// Rendered text of OSIS markup. The length is given: without it libsword takes the size of
+// the entry last read, and skips every filter when that entry is empty.
+std::string Rendered(sword::SWModule& module, const std::string& markup) {
+  return module.renderText(markup.c_str(), static_cast<int>(markup.size())).c_str();
+}
+
+// Renders the verses from..to of a chapter whose bodies are given, in one pass through the
+// module's filters: a pass costs about as much again as the text of a verse, whatever its
+// length. The texts stay apart by a character that no body holds and that the filters keep;
+// should a module's markup swallow one, each verse is rendered on its own.
+std::vector<std::string> RenderedVerses(sword::SWModule& module, sword::VerseKey& key, int chapter,
+                                        int from, const std::vector<std::string>& bodies) {
+  std::string joined;
+  for (std::size_t n = 0; n < bodies.size(); ++n) {
+    if (n > 0) joined += kVerseSeparator;
+    joined += bodies[n];
+  }
+  PointAt(key, chapter, from);
+  const std::string rendered = Rendered(module, joined);
+  std::vector<std::string> texts;
+  std::string_view rest = rendered;
+  for (std::size_t end = rest.find(kVerseSeparator); end != std::string_view::npos;
+       end = rest.find(kVerseSeparator)) {
+    texts.push_back(PlainVerseText(rest.substr(0, end)));
+    rest.remove_prefix(end + 1);
+  }
+  texts.push_back(PlainVerseText(rest));
+  if (texts.size() == bodies.size()) return texts;
+  texts.clear();
+  for (std::size_t n = 0; n < bodies.size(); ++n) {
+    PointAt(key, chapter, from + static_cast<int>(n));
+    texts.push_back(PlainVerseText(Rendered(module, bodies[n])));
+  }
+  return texts;
 }
 
 Passage Note(PassageStatus status, std::string reference, std::string note) {
@@ -175,16 +213,17 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
     const int to = lastChapter && lastVerse != VerseRun::kLastVerse ? lastVerse : verseCount;
     if (from > verseCount) return lacking(chapter, from);
     if (to > verseCount) return lacking(chapter, verseCount + 1);
+    std::vector<std::string> bodies;
     for (int verse = from; verse <= to; ++verse) {
       PointAt(*verseKey, chapter, verse);
-      const std::string body = VerseBody(
+      bodies.push_back(VerseBody(
           rawBook != nullptr
               ? (*rawBook)[static_cast<std::size_t>(chapter - 1)][static_cast<std::size_t>(verse - 1)]
-              : std::string(module->getRawEntry()));
-      // Without the length libsword takes the size of the entry last read, and skips every
-      // filter when that entry is empty: the last of a book read whole can be.
-      std::string text =
-          PlainVerseText(module->renderText(body.c_str(), static_cast<int>(body.size())).c_str());
+              : std::string_view(module->getRawEntry())));
+    }
+    std::vector<std::string> texts = RenderedVerses(*module, *verseKey, chapter, from, bodies);
+    for (int verse = from; verse <= to; ++verse) {
+      std::string& text = texts[static_cast<std::size_t>(verse - from)];
       // A verse the translation leaves out is skipped inside a run.
       if (!text.empty()) passage.verses.push_back({chapter, verse, std::move(text)});
     }
