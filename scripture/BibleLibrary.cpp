@@ -216,10 +216,10 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
     std::vector<std::string> bodies;
     for (int verse = from; verse <= to; ++verse) {
       PointAt(*verseKey, chapter, verse);
-      bodies.push_back(VerseBody(
+      bodies.push_back(WithoutStrongsWords(VerseBody(
           rawBook != nullptr
               ? (*rawBook)[static_cast<std::size_t>(chapter - 1)][static_cast<std::size_t>(verse - 1)]
-              : std::string_view(module->getRawEntry())));
+              : std::string_view(module->getRawEntry()))));
     }
     std::vector<std::string> texts = RenderedVerses(*module, *verseKey, chapter, from, bodies);
     for (int verse = from; verse <= to; ++verse) {
