@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <strings.h>
 
+#include <localemgr.h>
 #include <markupfiltmgr.h>
 #include <swmgr.h>
 #include <swmodule.h>
@@ -22,6 +24,10 @@ constexpr const char* kBibleType = "Biblical Texts";
 constexpr const char* kBookVersification = "KJV";
 constexpr int kFirstBookWithoutText = 67;
 constexpr int kLookupsBeforeWholeBook = 8;
+// Stands between the verses of a chapter rendered together; no verse text holds it.
+constexpr char kVerseSeparator = '\x1f';
+// A folder that holds no locale: see SkipOtherLocales.
+constexpr const char* kNoLocaleFolder = "/nonexistent/";
 
 // The options that would add markup or text beside the verse itself.
 constexpr const char* kOptionsOff[] = {"Strong's Numbers",      "Footnotes",
@@ -33,8 +39,17 @@ bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// Keys are parsed and read in libsword's built-in English, its default whatever the
+// environment says. Loading the locale files of every other language took 50 of the 55 ms
+// that opening the library costs. Set once: keys of a library still open use the locales.
+void SkipOtherLocales() {
+  static std::once_flag once;
+  std::call_once(once, [] { sword::LocaleMgr::setSystemLocaleMgr(new sword::LocaleMgr(kNoLocaleFolder)); });
+}
+
 std::unique_ptr<sword::SWMgr> OpenManager() {
   QuietSwordLog();
+  SkipOtherLocales();
   auto* filters = new sword::MarkupFilterMgr(sword::FMT_PLAIN);
   const char* path = std::getenv("SWORD_PATH");
   auto manager = path != nullptr && *path != '\0'
@@ -57,11 +72,47 @@ std::string Understood(int book, const PassageVerse& first, const PassageVerse& 
   return text;
 }
 
-// Sets the module on one verse; rendering reads the verse's place from it.
-void PointAt(sword::SWModule& module, sword::VerseKey& key, const char* osisName, int chapter,
-             int verse) {
-  key.setText((std::string(osisName) + " " + std::to_string(chapter) + ":" + std::to_string(verse)).c_str());
-  module.setKey(key);
+// Sets the module on one verse; rendering reads the verse's place from it. The module's own
+// key is stepped: parsing a key's text, or setting a copy of one, costs more than the render.
+void PointAt(sword::VerseKey& key, int chapter, int verse) {
+  key.setChapter(chapter);
+  key.setVerse(verse);
+}
+
+// Rendered text of OSIS markup. The length is given: without it libsword takes the size of
+// the entry last read, and skips every filter when that entry is empty.
+std::string Rendered(sword::SWModule& module, const std::string& markup) {
+  return module.renderText(markup.c_str(), static_cast<int>(markup.size())).c_str();
+}
+
+// Renders the verses from..to of a chapter whose bodies are given, in one pass through the
+// module's filters: a pass costs about as much again as the text of a verse, whatever its
+// length. The texts stay apart by a character that no body holds and that the filters keep;
+// should a module's markup swallow one, each verse is rendered on its own.
+std::vector<std::string> RenderedVerses(sword::SWModule& module, sword::VerseKey& key, int chapter,
+                                        int from, const std::vector<std::string>& bodies) {
+  std::string joined;
+  for (std::size_t n = 0; n < bodies.size(); ++n) {
+    if (n > 0) joined += kVerseSeparator;
+    joined += bodies[n];
+  }
+  PointAt(key, chapter, from);
+  const std::string rendered = Rendered(module, joined);
+  std::vector<std::string> texts;
+  std::string_view rest = rendered;
+  for (std::size_t end = rest.find(kVerseSeparator); end != std::string_view::npos;
+       end = rest.find(kVerseSeparator)) {
+    texts.push_back(PlainVerseText(rest.substr(0, end)));
+    rest.remove_prefix(end + 1);
+  }
+  texts.push_back(PlainVerseText(rest));
+  if (texts.size() == bodies.size()) return texts;
+  texts.clear();
+  for (std::size_t n = 0; n < bodies.size(); ++n) {
+    PointAt(key, chapter, from + static_cast<int>(n));
+    texts.push_back(PlainVerseText(Rendered(module, bodies[n])));
+  }
+  return texts;
 }
 
 Passage Note(PassageStatus status, std::string reference, std::string note) {
@@ -116,8 +167,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
   }
 
   sword::SWModule* module = manager->getModule(bible.name.c_str());
-  std::unique_ptr<sword::SWKey> key(module != nullptr ? module->createKey() : nullptr);
-  auto* verseKey = dynamic_cast<sword::VerseKey*>(key.get());
+  auto* verseKey = module != nullptr ? dynamic_cast<sword::VerseKey*>(module->getKey()) : nullptr;
   const auto* versifications = sword::VersificationMgr::getSystemVersificationMgr();
   const auto* bookNames = versifications->getVersificationSystem(kBookVersification);
   if (verseKey == nullptr || bookNames == nullptr) {
@@ -128,6 +178,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
   const auto* system = versifications->getVersificationSystem(verseKey->getVersificationSystem());
   const int bookIndex = system != nullptr ? system->getBookNumberByOSISName(osisName) : 0;
   const sword::VersificationMgr::Book* chapters = bookIndex > 0 ? system->getBook(bookIndex - 1) : nullptr;
+  if (chapters != nullptr) verseKey->setBookName(osisName);
   std::vector<std::vector<std::string>>* rawBook = nullptr;
   // A book is read whole once it has been asked for a few times: a few lookups cost less
   // verse by verse.
@@ -138,7 +189,7 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
     for (int chapter = 1; added && chapter <= chapters->getChapterMax(); ++chapter) {
       std::vector<std::string>& verses = rawBook->emplace_back();
       for (int verse = 1; verse <= chapters->getVerseMax(chapter); ++verse) {
-        PointAt(*module, *verseKey, osisName, chapter, verse);
+        PointAt(*verseKey, chapter, verse);
         verses.push_back(module->getRawEntry());
       }
     }
@@ -162,13 +213,17 @@ Passage BibleLibrary::Read(const Bible& bible, int book, std::string_view chapte
     const int to = lastChapter && lastVerse != VerseRun::kLastVerse ? lastVerse : verseCount;
     if (from > verseCount) return lacking(chapter, from);
     if (to > verseCount) return lacking(chapter, verseCount + 1);
+    std::vector<std::string> bodies;
     for (int verse = from; verse <= to; ++verse) {
-      PointAt(*module, *verseKey, osisName, chapter, verse);
-      const std::string body = VerseBody(
+      PointAt(*verseKey, chapter, verse);
+      bodies.push_back(WithoutStrongsWords(VerseBody(
           rawBook != nullptr
               ? (*rawBook)[static_cast<std::size_t>(chapter - 1)][static_cast<std::size_t>(verse - 1)]
-              : std::string(module->getRawEntry()));
-      std::string text = PlainVerseText(module->renderText(body.c_str()).c_str());
+              : std::string_view(module->getRawEntry()))));
+    }
+    std::vector<std::string> texts = RenderedVerses(*module, *verseKey, chapter, from, bodies);
+    for (int verse = from; verse <= to; ++verse) {
+      std::string& text = texts[static_cast<std::size_t>(verse - from)];
       // A verse the translation leaves out is skipped inside a run.
       if (!text.empty()) passage.verses.push_back({chapter, verse, std::move(text)});
     }

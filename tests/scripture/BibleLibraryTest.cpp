@@ -65,6 +65,10 @@ TEST_F(BibleLibraryTest, ReadsPlainVerseText) {
       // The WEB's glossary follows its last verse in the same entry.
       {"WEB", 66, "22:21", "Rev 22:21", {22021},
        "The grace of the Lord Jesus Christ be with all the saints. Amen."},
+      // The last entry of the WEB's Romans is empty.
+      {"WEB", 45, "8:28", "Rom 8:28", {8028},
+       "We know that all things work together for good for those who love God, for those who "
+       "are called according to his purpose."},
       {"KJV", 40, "6:33", "Matt 6:33", {6033},
        "But seek ye first the kingdom of God, and his righteousness; and all these things shall "
        "be added unto you."},
@@ -74,7 +78,7 @@ TEST_F(BibleLibraryTest, ReadsPlainVerseText) {
     BibleLibrary library(reading);
     // Enough lookups in each book of the cases that WholeBooks reads them whole.
     for (const Bible& bible : library.Bibles()) {
-      for (const int book : {1, 19, 40, 42, 43}) {
+      for (const int book : {1, 19, 40, 42, 43, 45}) {
         for (const char* chapter : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) {
           ASSERT_EQ(library.Look(bible, book, chapter).status, PassageStatus::Found);
         }

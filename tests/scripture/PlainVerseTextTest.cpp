@@ -19,3 +19,23 @@ TEST(PlainVerseText, MakesOneLine) {
   EXPECT_EQ(PlainVerseText("Yahweh\xE2\x80\x99s faithfulness"), "Yahweh\xE2\x80\x99s faithfulness");
   EXPECT_EQ(PlainVerseText(" \n "), "");
 }
+
+TEST(PlainVerseText, DropsOnlyTheWordTagsThatCarryStrongsNumbersAlone) {
+  const struct {
+    const char* body;
+    const char* kept;
+  } cases[] = {
+      {"In the <w lemma=\"strong:H7225\">beginning</w> God", "In the beginning God"},
+      {"<w lemma=\"strong:H0853 strong:H1254\">created</w>.", "created."},
+      // Other attributes or lemmas show, or another filter takes them: the tag stays, and so
+      // does its end.
+      {"<w lemma=\"strong:G1 lemma.TR:logos\">word</w> <w lemma=\"strong:G2\">x</w>",
+       "<w lemma=\"strong:G1 lemma.TR:logos\">word</w> x"},
+      {"<w lemma=\"strong:G2\" morph=\"robinson:V\">is</w>", "<w lemma=\"strong:G2\" morph=\"robinson:V\">is</w>"},
+      {"<w lemma=\"\">a</w><w lemma=\"strong:G3\"/>", "<w lemma=\"\">a</w><w lemma=\"strong:G3\"/>"},
+      {"<w lemma=\"strong:H3068\">LORD</w> <divineName>x</divineName>",
+       "<w lemma=\"strong:H3068\">LORD</w> <divineName>x</divineName>"},
+      {"<note>n</note><wb/> &lt;w", "<note>n</note><wb/> &lt;w"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithoutStrongsWords(c.body), c.kept) << c.body;
+}
