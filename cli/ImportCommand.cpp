@@ -155,7 +155,6 @@ ExitStatus RunImport(const ImportOptions& options) {
   const TextEncoding encoding = scan.Encoding();
 
   UseBuiltInReferenceTable();
-  SaveCheck save(Validation::On);
   ColumnPlaces columns;
   ImportResult result;
   Output out(options.output);
@@ -165,7 +164,10 @@ ExitStatus RunImport(const ImportOptions& options) {
     report << options.input << ':' << line << ": " << message << '\n';
   };
   QuestionRow row;
-  QuestionFields record;
+  ConvertedTexts converted;
+  // As the edit dialog's Save with the Validate box ticked.
+  QuestionInputView shown;
+  shown.validate = true;
   QuestionFields saved;
   bool headerSeen = false;
   CsvRows csv([&](std::span<const std::string> values, std::size_t line) {
@@ -179,10 +181,9 @@ ExitStatus RunImport(const ImportOptions& options) {
     if (!result.headerRead) return;
     ++result.rows;
     std::string message = columns.Take(values, row);
-    std::string_view chapterVerse;
-    if (message.empty()) message = QuestionOfRow(row, encoding, record, chapterVerse);
+    if (message.empty()) message = QuestionOfRow(row, encoding, converted, shown);
     if (message.empty()) {
-      const FieldRule rule = save.Check(record, chapterVerse, saved);
+      const FieldRule rule = CheckQuestionFields(shown, saved);
       if (rule != FieldRule::Accepted) message = FieldRuleMessage(rule);
     }
     if (!message.empty()) {
