@@ -139,10 +139,13 @@ ExitStatus RunImport(const ImportOptions& options) {
   std::string input = options.input;
   if (!MakeRereadable(input, stream)) return ExitStatus::BadUsage;
   // A spreadsheet's "ANSI" save holds no UTF-8 character of two or more bytes at all; a file
-  // that mixes them with other bytes is neither encoding, and no reading of it is safe.
+  // that mixes them with other bytes is neither encoding, and no reading of it is safe. The
+  // same pass finds whether any value needs a look of its own.
   EncodingScan scan;
-  if (!ReadBlocks(input, [&scan](std::string_view block) {
+  FileBytes file;
+  if (!ReadBlocks(input, [&scan, &file](std::string_view block) {
         scan.Feed(block);
+        file.bytes.Add(LookAt(block));
         return true;
       })) {
     return ExitStatus::BadUsage;
@@ -152,7 +155,7 @@ ExitStatus RunImport(const ImportOptions& options) {
            << options.input << ": nothing written\n";
     return ExitStatus::FaultsFound;
   }
-  const TextEncoding encoding = scan.Encoding();
+  file.encoding = scan.Encoding();
 
   UseBuiltInReferenceTable();
   ColumnPlaces columns;
@@ -181,7 +184,7 @@ ExitStatus RunImport(const ImportOptions& options) {
     if (!result.headerRead) return;
     ++result.rows;
     std::string message = columns.Take(values, row);
-    if (message.empty()) message = QuestionOfRow(row, encoding, converted, shown);
+    if (message.empty()) message = QuestionOfRow(row, file, converted, shown);
     if (message.empty()) {
       const FieldRule rule = CheckQuestionFields(shown, saved);
       if (rule != FieldRule::Accepted) message = FieldRuleMessage(rule);

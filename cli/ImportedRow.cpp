@@ -42,29 +42,12 @@ std::string ColumnFault(Column column, std::string_view what) {
   return "column \"" + std::string(kColumnNames[ColumnIndex(column)]) + "\": " + std::string(what);
 }
 
-// What one pass over a value finds: a byte from 0x80, which UTF-8 does not write alone, and
-// a NUL or a Ctrl-Z, which a question file cannot keep (a NUL ends the field, a Ctrl-Z the
-// file when the editor reads it). With no early exit the loop is one the compiler widens.
-struct ValueBytes {
-  bool ascii = true;
-  bool endsField = false;
-};
-
-ValueBytes LookAt(std::string_view value) {
-  unsigned char high = 0;
-  bool ends = false;
-  for (const char c : value) {
-    high |= static_cast<unsigned char>(c) & 0x80;
-    ends |= (c == '\0') | (c == '\x1a');
-  }
-  return {high == 0, ends};
-}
-
 // The value in Windows-1252, fitting a field of width, viewed in text; a fault text when it
 // does not fit.
 std::string SetText(std::string_view& text, std::size_t width, Column column,
-                    std::string_view value, TextEncoding encoding, std::string& converted) {
-  const ValueBytes look = LookAt(value);
+                    std::string_view value, const FileBytes& file, std::string& converted) {
+  const ValueBytes look = file.bytes.Plain() ? file.bytes : LookAt(value);
+  const TextEncoding encoding = file.encoding;
   text = value;
   // ASCII is the same in both encodings.
   if (encoding == TextEncoding::Utf8 && !look.ascii) {
@@ -120,6 +103,29 @@ std::string SplitReference(int book, std::string_view reference, std::string_vie
 
 }  // namespace
 
+ValueBytes LookAt(std::string_view bytes) {
+  unsigned char high = 0;
+  unsigned char ends = 0;
+  const auto look = [&high, &ends](char c) {
+    high |= static_cast<unsigned char>(c) & 0x80;
+    ends |= (c == '\0') | (c == '\x1a');
+  };
+  // A block of a file goes through here as well as a value: chunks with no exit inside one
+  // make a loop the compiler widens.
+  constexpr std::size_t kChunk = 16;
+  std::size_t at = 0;
+  for (; at + kChunk <= bytes.size(); at += kChunk) {
+    for (std::size_t i = 0; i < kChunk; ++i) look(bytes[at + i]);
+  }
+  for (; at < bytes.size(); ++at) look(bytes[at]);
+  return {high == 0, ends != 0};
+}
+
+void ValueBytes::Add(const ValueBytes& more) {
+  ascii = ascii && more.ascii;
+  endsField = endsField || more.endsField;
+}
+
 std::optional<std::size_t> ColumnNamed(std::string_view name) {
   for (std::size_t column = 0; column < kColumnCount; ++column) {
     if (SameLetters(name, kColumnNames[column])) return column;
@@ -127,7 +133,7 @@ std::optional<std::size_t> ColumnNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, ConvertedTexts& converted,
+std::string QuestionOfRow(const QuestionRow& row, const FileBytes& file, ConvertedTexts& converted,
                           QuestionInputView& input) {
   const auto value = [&row](Column column) -> std::string_view { return row[ColumnIndex(column)]; };
   const int book = BookNumberOf(value(Column::Book));
@@ -138,7 +144,7 @@ std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, Convert
 
   std::string_view reference;
   std::string fault = SetText(reference, kReferenceWidth, Column::Reference,
-                              value(Column::Reference), encoding, converted.reference);
+                              value(Column::Reference), file, converted.reference);
   if (fault.empty()) fault = SplitReference(book, reference, input.chapterVerse);
   if (fault.empty() && input.chapterVerse.size() > kSavedChapterVerseLength) {
     fault = ColumnFault(Column::Reference, "chapter and verse longer than " +
@@ -147,11 +153,11 @@ std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, Convert
   }
   if (fault.empty()) {
     fault = SetText(input.question, kQuestionWidth, Column::Question, value(Column::Question),
-                    encoding, converted.question);
+                    file, converted.question);
   }
   for (std::size_t i = 0; i < kAnswerCount && fault.empty(); ++i) {
     const auto column = static_cast<Column>(ColumnIndex(Column::AnswerA) + i);
-    fault = SetText(input.answers[i], kAnswerTextWidth, column, value(column), encoding,
+    fault = SetText(input.answers[i], kAnswerTextWidth, column, value(column), file,
                     converted.answers[i]);
   }
   if (!fault.empty()) return fault;

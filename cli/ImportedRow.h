@@ -12,6 +12,27 @@
 
 enum class TextEncoding { Utf8, Windows1252 };
 
+// What a pass over bytes finds: a byte from 0x80, which UTF-8 does not write alone, and a NUL
+// or a Ctrl-Z, which a question file cannot keep (a NUL ends the field, a Ctrl-Z the file when
+// the editor reads it).
+struct ValueBytes {
+  bool ascii = true;
+  bool endsField = false;
+
+  // Whether a value of such bytes is taken as it stands.
+  bool Plain() const { return ascii && !endsField; }
+  // The bytes with more after them.
+  void Add(const ValueBytes& more);
+};
+ValueBytes LookAt(std::string_view bytes);
+
+// How the values of a file are read: in its encoding, each looked at unless the whole file
+// is plain.
+struct FileBytes {
+  TextEncoding encoding = TextEncoding::Utf8;
+  ValueBytes bytes;
+};
+
 // The texts of a row that had to be converted to Windows-1252, kept for the input that views
 // them; reused from row to row.
 struct ConvertedTexts {
@@ -27,7 +48,7 @@ struct ConvertedTexts {
 // Validate box is left as it is. Gives an empty text when every value fits its field, else
 // what is wrong with the first that does not, a reference that names another book than the
 // book column among them; nothing is cut. The field rules are left to the caller.
-std::string QuestionOfRow(const QuestionRow& row, TextEncoding encoding, ConvertedTexts& converted,
+std::string QuestionOfRow(const QuestionRow& row, const FileBytes& file, ConvertedTexts& converted,
                           QuestionInputView& input);
 
 // The column a header names, case ignored.
