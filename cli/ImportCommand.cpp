@@ -139,10 +139,13 @@ ExitStatus RunImport(const ImportOptions& options) {
   std::string input = options.input;
   if (!MakeRereadable(input, stream)) return ExitStatus::BadUsage;
   // A spreadsheet's "ANSI" save holds no UTF-8 character of two or more bytes at all; a file
-  // that mixes them with other bytes is neither encoding, and no reading of it is safe.
+  // that mixes them with other bytes is neither encoding, and no reading of it is safe. The
+  // same pass finds whether any value needs a look of its own.
   EncodingScan scan;
-  if (!ReadBlocks(input, [&scan](std::string_view block) {
+  FileBytes file;
+  if (!ReadBlocks(input, [&scan, &file](std::string_view block) {
         scan.Feed(block);
+        file.bytes.Add(LookAt(block));
         return true;
       })) {
     return ExitStatus::BadUsage;
@@ -152,10 +155,9 @@ ExitStatus RunImport(const ImportOptions& options) {
            << options.input << ": nothing written\n";
     return ExitStatus::FaultsFound;
   }
-  const TextEncoding encoding = scan.Encoding();
+  file.encoding = scan.Encoding();
 
   UseBuiltInReferenceTable();
-  SaveCheck save(Validation::On);
   ColumnPlaces columns;
   ImportResult result;
   Output out(options.output);
@@ -165,7 +167,10 @@ ExitStatus RunImport(const ImportOptions& options) {
     report << options.input << ':' << line << ": " << message << '\n';
   };
   QuestionRow row;
-  QuestionFields record;
+  ConvertedTexts converted;
+  // As the edit dialog's Save with the Validate box ticked.
+  QuestionInputView shown;
+  shown.validate = true;
   QuestionFields saved;
   bool headerSeen = false;
   CsvRows csv([&](std::span<const std::string> values, std::size_t line) {
@@ -179,10 +184,9 @@ ExitStatus RunImport(const ImportOptions& options) {
     if (!result.headerRead) return;
     ++result.rows;
     std::string message = columns.Take(values, row);
-    std::string_view chapterVerse;
-    if (message.empty()) message = QuestionOfRow(row, encoding, record, chapterVerse);
+    if (message.empty()) message = QuestionOfRow(row, file, converted, shown);
     if (message.empty()) {
-      const FieldRule rule = save.Check(record, chapterVerse, saved);
+      const FieldRule rule = CheckQuestionFields(shown, saved);
       if (rule != FieldRule::Accepted) message = FieldRuleMessage(rule);
     }
     if (!message.empty()) {

@@ -10,22 +10,13 @@
 
 SaveCheck::SaveCheck(Validation validation) { input.validate = validation == Validation::On; }
 
-FieldRule SaveCheck::Check(const QuestionFields& record, std::string_view chapterVerse,
-                           QuestionFields& saved) {
-  Show(record, Fields::Measured);
-  input.chapterVerse = chapterVerse;
-  return CheckQuestionFields(input, saved);
-}
-
 FieldRule SaveCheck::Check(const QuestionFields& record) {
-  Show(record, Fields::Whole);
+  Show(record);
   return CheckQuestionFields(input);
 }
 
-void SaveCheck::Show(const QuestionFields& record, Fields fields) {
-  const auto text = [fields](const auto& field) {
-    return fields == Fields::Whole ? std::string_view(field, sizeof field) : FieldText(field);
-  };
+void SaveCheck::Show(const QuestionFields& record) {
+  const auto text = [](const auto& field) { return std::string_view(field, sizeof field); };
   input.deleted = record.deleted == kDeletedMark;
   input.bookPosition.reset();
   if (const int book = BookNumberFromField(FieldText(record.book)); book != kNoBook) {

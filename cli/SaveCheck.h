@@ -15,20 +15,12 @@ class SaveCheck {
  public:
   explicit SaveCheck(Validation validation);
 
-  // The rule Save gives with chapterVerse shown as the chapter and verse, in place of what
-  // the dialog takes out of the reference; saved then holds the question as Save would store
-  // it.
-  FieldRule Check(const QuestionFields& record, std::string_view chapterVerse,
-                  QuestionFields& saved);
-  // The rule alone, nothing copied.
+  // The rule Save gives.
   FieldRule Check(const QuestionFields& record);
 
  private:
-  // How the question and answers are shown: measured to their NUL, or whole, since the rules
-  // stop at a NUL themselves; only a copy of them needs them measured.
-  enum class Fields { Measured, Whole };
-  // Shows the record as the dialog would.
-  void Show(const QuestionFields& record, Fields fields);
+  // Shows the record as the dialog would, its texts whole: the rules stop at a NUL themselves.
+  void Show(const QuestionFields& record);
 
   QuestionInputView input;  // its texts view the record's fields
 };

@@ -142,11 +142,19 @@ bool IsUtf8(std::string_view bytes) {
 
 namespace {
 
-// Where the first byte from 0x80 stands, or the end: ASCII needs no decoding.
+// Where the first byte from 0x80 stands, or the end: ASCII needs no decoding. Whole files go
+// through here, so the bytes are looked at a chunk at a time with no exit inside a chunk, a
+// loop the compiler widens.
 std::size_t AsciiLength(std::string_view bytes) {
-  const auto high = std::find_if(bytes.begin(), bytes.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return static_cast<std::size_t>(high - bytes.begin());
+  constexpr std::size_t kChunk = 64;
+  std::size_t at = 0;
+  for (; at + kChunk <= bytes.size(); at += kChunk) {
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < kChunk; ++i) high |= static_cast<unsigned char>(bytes[at + i]);
+    if (high >= 0x80) break;
+  }
+  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+  return at;
 }
 
 }  // namespace

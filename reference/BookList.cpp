@@ -1,9 +1,11 @@
 #include "reference/BookList.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "reference/DecimalValue.h"
 
@@ -23,25 +25,37 @@ std::string_view BookAbbreviation(int book) {
 
 namespace {
 
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
+// An abbreviation of at most this many bytes, in lower case, with its length, as one number:
+// a look-up among 68 numbers costs less than hashing a text.
+constexpr std::size_t kKeyBytes = 4;
+
+std::optional<std::uint64_t> KeyOf(std::string_view text) {
+  if (text.size() > kKeyBytes) return std::nullopt;
+  std::uint64_t key = text.size();
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    key = key << 8 | (byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+  }
+  return key;
 }
 
 }  // namespace
 
 // Import asks this of every row: a look-up, not a walk through the 68 names.
 int BookNumberOf(std::string_view abbreviation) {
-  static const std::unordered_map<std::string, int> numbers = [] {
-    std::unordered_map<std::string, int> byName;
+  using Entry = std::pair<std::uint64_t, int>;
+  static const std::array<Entry, kBookCount> numbers = [] {
+    std::array<Entry, kBookCount> byKey{};
     for (std::size_t i = 0; i < BookList.size(); ++i) {
-      byName.emplace(LowerCase(BookList[i]), static_cast<int>(i) + 1);
+      byKey[i] = {*KeyOf(BookList[i]), static_cast<int>(i) + 1};
     }
-    return byName;
+    std::ranges::sort(byKey);
+    return byKey;
   }();
-  const auto found = numbers.find(LowerCase(abbreviation));
-  return found != numbers.end() ? found->second : kNoBook;
+  const std::optional<std::uint64_t> key = KeyOf(abbreviation);
+  if (!key) return kNoBook;
+  const auto found = std::ranges::lower_bound(numbers, *key, {}, &Entry::first);
+  return found != numbers.end() && found->first == *key ? found->second : kNoBook;
 }
 
 std::string BookFieldText(int book) { return "C" + std::to_string(book); }

@@ -1,6 +1,8 @@
 #include "cli/EncodingScan.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,26 @@ TEST(EncodingScan, ABlockCutAnywhereReadsAsTheWholeText) {
       EXPECT_EQ(scanned.byteOrderMark, c.byteOrderMark);
       EXPECT_EQ(scanned.encoding, c.encoding);
       EXPECT_EQ(scanned.fault, c.fault);
+    }
+  }
+}
+
+// Long texts are scanned in chunks: a stray byte and the line feeds before it are found
+// wherever they stand against a chunk's edges.
+TEST(EncodingScan, FindsAStrayByteAnywhereInALongText) {
+  std::string lines = "\xC3\xA9\n";
+  while (lines.size() < 300) lines += std::string(lines.size() % 7 + 3, 'x') + '\n';
+  for (const std::size_t at : {3, 62, 63, 64, 65, 127, 128, 129, 250}) {
+    std::string text = lines;
+    text.insert(at, "\xE9");
+    const std::string_view before = std::string_view(text).substr(0, at);
+    const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const std::size_t character = at - (before.rfind('\n') + 1) + 1;
+    for (const std::size_t split : {std::size_t{0}, at / 2, at + 1}) {
+      SCOPED_TRACE(testing::Message() << "stray byte at " << at << ", cut at " << split);
+      EXPECT_EQ(ScanInTwo(text, split).fault,
+                std::to_string(line) + ": byte 0xE9 at character " + std::to_string(character) +
+                    " of the line is not UTF-8, as the rest of the file is");
     }
   }
 }

@@ -92,6 +92,44 @@ TEST(ImportCommand, RefusesUtf8MixedWithOtherBytes) {
   }
 }
 
+// The encoding of a file is decided only once its rows need it, past many rows of ASCII:
+// bytes that make it neither encoding still give that fault alone, a faulty row before them
+// unreported; Windows-1252 bytes that come late are still read as such.
+TEST(ImportCommand, BytesFromOnePastTheFirstMegabyteDecideTheEncoding) {
+  TempDir dir;
+  std::string early = std::string(kHeader) + "Ex,2,B,Ex 3:2,\"Out of \"\"what\"\"?\",a,b,c,d,N\r\n";
+  for (int row = 0; row < 50000; ++row) early += "Gen,1,A,1:1,Q?,a,b,c,d,N\r\n";
+  const struct {
+    const char* arguments;
+    const char* late;
+    const char* out;
+    bool writes;
+  } cases[] = {
+      {"import --skip-bad in.csv -o out.qus",
+       "Matt,4,D,5:3,Caf\xC3\xA9?,a,b,c,d,N\r\nMatt,4,D,5:4,\xE9t\xE9?,a,b,c,d,N\r\n",
+       "in.csv:50004: byte 0xE9 at character 14 of the line is not UTF-8, as the rest of the "
+       "file is\nin.csv: nothing written\n", false},
+      {"import --skip-bad - -o out.qus <in.csv",
+       "Matt,4,D,5:3,Caf\xC3\xA9?,a,b,c,d,N\r\nMatt,4,D,5:4,\xE9t\xE9?,a,b,c,d,N\r\n",
+       "-:50004: byte 0xE9 at character 14 of the line is not UTF-8, as the rest of the file "
+       "is\n-: nothing written\n", false},
+      {"import --skip-bad in.csv -o out.qus", "Matt,4,D,5:3,Caf\xE9?,a,b,c,d,N\r\n",
+       "in.csv:2: Text fields cannot contain \\, \", or carriage returns.\n"
+       "in.csv: 50002 rows, 50001 written to out.qus, 1 faulty left out\n", true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir.Path() / "out.qus");
+    dir.Write("in.csv", early + c.late);
+    const QvrRun run = RunQvr(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_EQ(run.out, c.out) << c.arguments;
+    EXPECT_EQ(Exists(dir, "out.qus"), c.writes) << c.arguments;
+  }
+  EXPECT_TRUE(dir.Read("out.qus").ends_with(
+      "\"C1\",\"1\",\"A\",\"Gen 1:1\",\"Q?\",\"a\",\"b\",\"c\",\"d\"\r\n"
+      "\"C40\",\"4\",\"D\",\"Matt 5:3\",\"Caf\xE9?\",\"a\",\"b\",\"c\",\"d\"\r\n"));
+}
+
 TEST(ImportCommand, RefusesWhatTheFileCannotHold) {
   TempDir dir;
   const struct {

@@ -38,4 +38,21 @@ TEST(BookListTest, AFieldNamingNoBookGivesNone) {
   for (const Case& c : cases) EXPECT_EQ(BookNumberFromField(c.field), c.book) << c.field;
 }
 
+// Import and the verse command name books by abbreviation, case ignored; only a whole
+// abbreviation names one.
+TEST(BookListTest, AnAbbreviationNamesItsBookInAnyCase) {
+  for (int book = 1; book <= kBookCount; ++book) {
+    EXPECT_EQ(BookNumberOf(BookAbbreviation(book)), book) << BookAbbreviation(book);
+  }
+  struct Case {
+    std::string_view abbreviation;
+    int book;
+  };
+  const Case cases[] = {{"gen", 1},        {"GEN", 1},         {"1 sa", 9},
+                        {"oThR", 68},      {"Ge", kNoBook},    {"Gen ", kNoBook},
+                        {"Genesis", kNoBook}, {"", kNoBook},   {"1Sa", kNoBook},
+                        {std::string_view("Ex\0", 3), kNoBook}, {"Ps\xC9", kNoBook}};
+  for (const Case& c : cases) EXPECT_EQ(BookNumberOf(c.abbreviation), c.book) << c.abbreviation;
+}
+
 }  // namespace
