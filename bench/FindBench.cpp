@@ -9,8 +9,8 @@
 
 #include "bench/BenchDialogs.h"
 #include "bench/BenchQuestionFile.h"
-#include "questionlist/FindDialogIds.h"
 #include "dialogs/PrivateMessages.h"
+#include "questionlist/FindDialogIds.h"
 #include "questionlist/QuestionListIds.h"
 #include "questionlist/QuestionListUndo.h"
 #include "questionlist/TFindAllDialog.h"

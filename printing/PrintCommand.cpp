@@ -3,11 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "dialogs/PrivateMessages.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintRange.h"
 #include "printing/PrintRequest.h"
 #include "printing/TPrintDialog.h"
-#include "dialogs/PrivateMessages.h"
 #include "questions/QuestionStore.h"
 #include "windowing/BusyCursor.h"
 #include "windowing/MessageBox.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/PrivateMessages.h"
 #include "printing/PrintDialogIds.h"
 #include "printing/PrintRange.h"
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
-#include "dialogs/PrivateMessages.h"
 #include "reference/DecimalValue.h"
 #include "windowing/MessageBox.h"
 

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "editing/TEditQuestionDialog.h"
 #include "dialogs/PrivateMessages.h"
+#include "editing/TEditQuestionDialog.h"
 #include "questionlist/QuestionEntry.h"
 #include "questionlist/QuestionListCommands.h"
+#include "questionlist/QuestionListIds.h"
 #include "questionlist/QuestionListMenu.h"
 #include "questionlist/QuestionListUndo.h"
-#include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "questions/StoreRecovery.h"
 #include "questions/TQuestionFileLoader.h"

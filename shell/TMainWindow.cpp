@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogs/PrivateMessages.h"
 #include "editing/TEditQuestionDialog.h"
 #include "editing/VerseTextOption.h"
-#include "dialogs/PrivateMessages.h"
-#include "questionlist/TQuestionListDialog.h"
 #include "printing/PrintCommand.h"
 #include "printing/TPrintDialog.h"
+#include "questionlist/TQuestionListDialog.h"
 #include "questions/QuestionBackup.h"
 #include "questions/QuestionFileWriter.h"
 #include "questions/QuestionStore.h"

@@ -4,15 +4,15 @@
 
 #include <QObject>
 
+#include "dialogs/PrivateMessages.h"
 #include "printing/PrintCommand.h"
 #include "printing/PrintDialogIds.h"
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
-#include "dialogs/PrivateMessages.h"
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
-#include "windowing/StandardIds.h"
 #include "tests/support/RunWhen.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

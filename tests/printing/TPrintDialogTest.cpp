@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/PrivateMessages.h"
 #include "printing/PrintDialogIds.h"
 #include "printing/PrintRequest.h"
 #include "printing/PrintSetup.h"
-#include "dialogs/PrivateMessages.h"
-#include "windowing/StandardIds.h"
 #include "tests/printing/PrintCommandDriver.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

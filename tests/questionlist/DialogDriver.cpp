@@ -7,14 +7,14 @@
 
 #include <QObject>
 
-#include "editing/EditQuestionIds.h"
 #include "dialogs/PrivateMessages.h"
+#include "editing/EditQuestionIds.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
-#include "windowing/StandardIds.h"
 #include "tests/support/RunWhen.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include <QMainWindow>
 #include <Qt>
 
-#include "editing/EditQuestionIds.h"
 #include "dialogs/PrivateMessages.h"
+#include "editing/EditQuestionIds.h"
 #include "questionlist/QuestionListIds.h"
 #include "questions/QuestionStore.h"
-#include "windowing/DialogWidget.h"
-#include "windowing/MessageBox.h"
-#include "windowing/StandardIds.h"
-#include "windowing/WindowImpl.h"
 #include "tests/questionlist/DialogDriver.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TempDir.h"
+#include "windowing/DialogWidget.h"
+#include "windowing/MessageBox.h"
+#include "windowing/StandardIds.h"
+#include "windowing/WindowImpl.h"
 
 namespace {
 

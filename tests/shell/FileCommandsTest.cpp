@@ -7,10 +7,10 @@
 #include "questions/FileBlocks.h"
 #include "questions/QuestionStore.h"
 #include "resources/MenuCommands.h"
-#include "windowing/MessageBox.h"
-#include "windowing/StandardIds.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/InjectedFault.h"
+#include "windowing/MessageBox.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
 #include "resources/ProgramResources.h"
-#include "windowing/StandardIds.h"
 #include "tests/support/RunWhen.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "questions/QuestionStore.h"
 #include "questions/StoreRecovery.h"
 #include "resources/MenuCommands.h"
-#include "windowing/StandardIds.h"
 #include "tests/shell/MainWindowFixture.h"
 #include "tests/support/InjectedFault.h"
+#include "windowing/StandardIds.h"
 
 namespace {
 

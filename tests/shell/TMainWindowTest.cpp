@@ -17,12 +17,12 @@
 #include "editing/VerseTextOption.h"
 #include "questions/QuestionStore.h"
 #include "reference/ValidateReferences.h"
-#include "resources/ProgramResources.h"
 #include "resources/MenuCommands.h"
+#include "resources/ProgramResources.h"
+#include "tests/shell/MainWindowFixture.h"
 #include "windowing/HelpViewer.h"
 #include "windowing/StandardIds.h"
 #include "windowing/WindowImpl.h"
-#include "tests/shell/MainWindowFixture.h"
 
 namespace {
 

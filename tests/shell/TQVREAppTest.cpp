@@ -16,14 +16,14 @@
 #include "questions/QuestionStore.h"
 #include "resources/ProgramResources.h"
 #include "shell/RunFileDialog.h"
+#include "tests/shell/MainWindowFixture.h"
+#include "tests/support/RunWhen.h"
+#include "tests/support/TempDir.h"
 #include "windowing/FileDialog.h"
 #include "windowing/MessageBox.h"
 #include "windowing/StandardIds.h"
 #include "windowing/TWindow.h"
 #include "windowing/WindowImpl.h"
-#include "tests/shell/MainWindowFixture.h"
-#include "tests/support/RunWhen.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
