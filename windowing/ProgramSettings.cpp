@@ -1,6 +1,5 @@
 #include "windowing/ProgramSettings.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -14,8 +13,6 @@ QString SettingsPath() {
 }
 
 }  // namespace
-
-std::string ProgramSettingsPath() { return QFile::encodeName(SettingsPath()).toStdString(); }
 
 std::string ProgramSetting(std::string_view key, std::string_view fallback) {
   const QSettings settings(SettingsPath(), QSettings::IniFormat);

@@ -5,7 +5,7 @@
 
 // The program's own settings: an INI file in the program's folder under the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config), never Qt's default location.
-std::string ProgramSettingsPath();
+
 // The value of a key, or fallback when the file has none.
 std::string ProgramSetting(std::string_view key, std::string_view fallback = {});
 // Writes a key to the file at once; false when the file cannot be written.
