@@ -86,12 +86,13 @@ class QuestionWriter {
 
   void Put(const QuestionFields& question) {
     if (!out.IsStream()) {
-      out.Wrote(WriteLine(question, out.Room(kQuestionLineRoom + 1)));
+      out.Wrote(WriteTextModeLine(question, out.Room(kTextModeLineRoom)));
       return;
     }
     const std::size_t size = pending.size();
-    pending.resize(size + kQuestionLineRoom + 1);
-    pending.resize(static_cast<std::size_t>(WriteLine(question, pending.data() + size) - pending.data()));
+    pending.resize(size + kTextModeLineRoom);
+    pending.resize(
+        static_cast<std::size_t>(WriteTextModeLine(question, pending.data() + size) - pending.data()));
     if (pending.size() >= kHeldBlock) Hold();
   }
 
@@ -111,14 +112,6 @@ class QuestionWriter {
 
  private:
   static constexpr std::size_t kHeldBlock = 256 * 1024;
-
-  // The line with CR LF, as the editor's save writes it.
-  static char* WriteLine(const QuestionFields& question, char* at) {
-    char* end = WriteQuestionLine(question, at);
-    end[-1] = '\r';
-    *end = '\n';
-    return end + 1;
-  }
 
   void Hold() {
     held.Write(pending);

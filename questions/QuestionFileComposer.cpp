@@ -1,9 +1,7 @@
 #include "questions/QuestionFileComposer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
-#include <string>
 
 #include "questions/QuestionLineWriter.h"
 #include "questions/QuestionList.h"
@@ -26,28 +24,12 @@ class TextModeBlock {
   void Clear() { used = 0; }
 
   void Append(const QuestionFields& fields) {
-    char* const start = bytes.get() + used;
-    char* end = WriteQuestionLine(fields, start);
-    const std::size_t length = static_cast<std::size_t>(end - start);
-    if (std::memchr(start, '\n', length - 1) != nullptr) {
-      // A field holds a line feed: each one of the line takes a carriage return.
-      const std::string line(start, length);
-      end = start;
-      for (const char c : line) {
-        if (c == '\n') *end++ = '\r';
-        *end++ = c;
-      }
-    } else {
-      end[-1] = '\r';
-      *end++ = '\n';
-    }
-    used = static_cast<std::size_t>(end - bytes.get());
+    used = static_cast<std::size_t>(WriteTextModeLine(fields, bytes.get() + used) - bytes.get());
   }
 
  private:
-  // A block is written once the next line might not fit: the line doubled (each line feed
-  // inside a field takes a carriage return) or the room its writing touches.
-  static constexpr std::size_t kRoom = 2 * kLongestQuestionLine + kQuestionWidth;
+  // A block is written once the next line might not fit.
+  static constexpr std::size_t kRoom = kTextModeLineRoom;
 
   const std::size_t capacity;
   std::unique_ptr<char[]> bytes;

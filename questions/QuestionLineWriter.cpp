@@ -1,6 +1,7 @@
 #include "questions/QuestionLineWriter.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -30,6 +31,24 @@ char* WriteQuestionLine(const QuestionFields& fields, char* at) {
   *at++ = '"';
   *at++ = '\n';
   return at;
+}
+
+char* WriteTextModeLine(const QuestionFields& fields, char* at) {
+  char* end = WriteQuestionLine(fields, at);
+  const std::size_t length = static_cast<std::size_t>(end - at);
+  if (std::memchr(at, '\n', length - 1) == nullptr) {
+    end[-1] = '\r';
+    *end = '\n';
+    return end + 1;
+  }
+  // A field holds a line feed: each one of the line takes a carriage return.
+  const std::string line(at, length);
+  end = at;
+  for (const char c : line) {
+    if (c == '\n') *end++ = '\r';
+    *end++ = c;
+  }
+  return end;
 }
 
 void ComposeQuestionLine(const QuestionFields& fields, std::string& line) {

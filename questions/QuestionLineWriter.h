@@ -21,5 +21,14 @@ inline constexpr std::size_t kQuestionLineRoom = kLongestQuestionLine + kQuestio
 // Gives the end of the line.
 char* WriteQuestionLine(const QuestionFields& fields, char* at);
 
+// The bytes WriteTextModeLine may touch: the longest line with every byte doubled, or the
+// room its writing touches.
+inline constexpr std::size_t kTextModeLineRoom = 2 * kLongestQuestionLine + kQuestionWidth;
+
+// Writes the line of WriteQuestionLine at `at`, which has room for kTextModeLineRoom bytes,
+// as a file in text mode holds it: every line feed, at the line's end or inside a field, as
+// carriage return and line feed. Gives the end of the line.
+char* WriteTextModeLine(const QuestionFields& fields, char* at);
+
 // The line of WriteQuestionLine as a string.
 void ComposeQuestionLine(const QuestionFields& fields, std::string& line);
