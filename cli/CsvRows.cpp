@@ -9,7 +9,8 @@ bool EndsRow(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-CsvRows::CsvRows(CsvRowVisitor visitor) : visit(std::move(visitor)) {}
+CsvRows::CsvRows(CsvRowVisitor visitor, std::size_t firstLine)
+    : visit(std::move(visitor)), line(firstLine) {}
 
 bool CsvRows::Fail(const char* reason) {
   fault = reason;

@@ -17,7 +17,8 @@ using CsvRowVisitor = std::function<void(std::span<const std::string> values, st
 // value is quoted, doubled, and nothing but a comma or a line break follows a closing quote.
 class CsvRows {
  public:
-  explicit CsvRows(CsvRowVisitor visit);
+  // The text begins on line firstLine of what it was taken from.
+  explicit CsvRows(CsvRowVisitor visit, std::size_t firstLine = 1);
 
   // The text's next bytes; false once the text cannot be read on (see Finish).
   bool Feed(std::string_view block);
