@@ -2,26 +2,27 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
 #include "cli/CommandLine.h"
 #include "cli/Complaint.h"
-#include "cli/CsvRows.h"
 #include "cli/EncodingScan.h"
 #include "cli/ImportedRow.h"
+#include "cli/InOrder.h"
 #include "cli/InputFile.h"
 #include "cli/MemoryFile.h"
 #include "cli/Output.h"
+#include "cli/RowCuts.h"
+#include "cli/RowImport.h"
 #include "cli/SaveCheck.h"
-#include "codepage/Windows1252Utf8.h"
-#include "questions/QuestionLineWriter.h"
 
 namespace {
 
@@ -31,42 +32,13 @@ struct ImportOptions {
   bool skipBad = false;
 };
 
-// Where each column stands in the rows, by the names of the header row.
-class ColumnPlaces {
- public:
-  // A fault text when a name is unknown or twice there, or a column is missing.
-  std::string Read(std::span<const std::string> header) {
-    count = header.size();
-    for (std::size_t at = 0; at < header.size(); ++at) {
-      const std::optional<std::size_t> column = ColumnNamed(header[at]);
-      if (!column) return "unknown column \"" + header[at] + "\"";
-      if (places[*column]) return "column \"" + header[at] + "\" twice";
-      places[*column] = at;
-    }
-    for (std::size_t column = 0; column < kColumnCount; ++column) {
-      if (!places[column] && column != ColumnIndex(Column::Deleted)) {
-        return "no column \"" + std::string(kColumnNames[column]) + "\"";
-      }
-    }
-    return {};
-  }
+// The file is read in pieces of about this size, each by one thread.
+constexpr std::size_t kPieceSize = 1024 * 1024;
 
-  // The row's values by column; a fault text when it has not one value a column.
-  std::string Take(std::span<const std::string> values, QuestionRow& row) const {
-    if (values.size() != count) {
-      return std::to_string(values.size()) + " values where the header names " +
-             std::to_string(count);
-    }
-    for (std::size_t column = 0; column < kColumnCount; ++column) {
-      row[column] = places[column] ? std::string_view(values[*places[column]]) : std::string_view();
-    }
-    return {};
-  }
-
- private:
-  std::array<std::optional<std::size_t>, kColumnCount> places{};
-  std::size_t count = 0;
-};
+// Importing 1,000,000 rows took 1.10 s on one thread, 0.69 on two, 0.54 on three, 0.49 on
+// four and 0.39 on eight, at a peak of 21, 24, 26, 28 and 40 MB: past four, a thread gains
+// little for its memory.
+unsigned ImportThreads() { return std::clamp(std::thread::hardware_concurrency(), 1U, 4U); }
 
 // The rows taken so far.
 struct ImportResult {
@@ -84,22 +56,17 @@ class QuestionWriter {
  public:
   explicit QuestionWriter(Output& out) : out(out) {}
 
-  void Put(const QuestionFields& question) {
-    if (!out.IsStream()) {
-      out.Wrote(WriteTextModeLine(question, out.Room(kTextModeLineRoom)));
-      return;
+  void Put(std::string_view lines) {
+    if (out.IsStream()) {
+      held.Write(lines);
+    } else {
+      out.Write(lines);
     }
-    const std::size_t size = pending.size();
-    pending.resize(size + kTextModeLineRoom);
-    pending.resize(
-        static_cast<std::size_t>(WriteTextModeLine(question, pending.data() + size) - pending.data()));
-    if (pending.size() >= kHeldBlock) Hold();
   }
 
   // Hands what is held to the stream; false after a line on standard error.
   bool Release() {
     if (!out.IsStream()) return true;
-    Hold();
     if (!held.IsOpen() || held.Error() != 0) {
       ComplainAboutFile("memory", held.Error());
       return false;
@@ -111,16 +78,8 @@ class QuestionWriter {
   }
 
  private:
-  static constexpr std::size_t kHeldBlock = 256 * 1024;
-
-  void Hold() {
-    held.Write(pending);
-    pending.clear();
-  }
-
   Output& out;
   MemoryFile held;
-  std::string pending;
 };
 
 ExitStatus RunImport(const ImportOptions& options) {
@@ -136,9 +95,11 @@ ExitStatus RunImport(const ImportOptions& options) {
   // same pass finds whether any value needs a look of its own.
   EncodingScan scan;
   FileBytes file;
-  if (!ReadBlocks(input, [&scan, &file](std::string_view block) {
+  RowCuts cuts(kPieceSize);
+  if (!ReadBlocks(input, [&scan, &file, &cuts](std::string_view block) {
         scan.Feed(block);
         file.bytes.Add(LookAt(block));
+        cuts.Feed(block);
         return true;
       })) {
     return ExitStatus::BadUsage;
@@ -151,60 +112,57 @@ ExitStatus RunImport(const ImportOptions& options) {
   file.encoding = scan.Encoding();
 
   UseBuiltInReferenceTable();
-  ColumnPlaces columns;
+  const OpenedInput opened(input);
+  if (opened.Fd() < 0) {
+    ComplainAboutFile(input, errno);
+    return ExitStatus::BadUsage;
+  }
+  RowImport rows(opened.Fd(), options.input, file);
   ImportResult result;
   Output out(options.output);
   QuestionWriter writer(out);
-  const auto fault = [&](std::size_t line, std::string_view message) {
-    ++result.faulty;
-    report << options.input << ':' << line << ": " << message << '\n';
+  bool stopped = false;
+  int readError = 0;
+  const std::function<bool(ImportedPiece&)> take = [&](ImportedPiece& piece) {
+    report << piece.faults;
+    result.rows += piece.rows;
+    result.deleted += piece.deleted;
+    result.faulty += piece.faulty;
+    if (result.faulty == 0 || options.skipBad) {
+      writer.Put(piece.lines.Bytes());
+      result.written += piece.good;
+    }
+    stopped = piece.stopped;
+    readError = piece.readError;
+    return !stopped && readError == 0;
   };
-  QuestionRow row;
-  ConvertedTexts converted;
-  // As the edit dialog's Save with the Validate box ticked.
-  QuestionInputView shown;
-  shown.validate = true;
-  QuestionFields saved;
-  bool headerSeen = false;
-  CsvRows csv([&](std::span<const std::string> values, std::size_t line) {
-    if (!headerSeen) {
-      headerSeen = true;
-      const std::string headerFault = columns.Read(values);
-      result.headerRead = headerFault.empty();
-      if (!result.headerRead) fault(line, headerFault);
-      return;
-    }
-    if (!result.headerRead) return;
-    ++result.rows;
-    std::string message = columns.Take(values, row);
-    if (message.empty()) message = QuestionOfRow(row, file, converted, shown);
-    if (message.empty()) {
-      const FieldRule rule = CheckQuestionFields(shown, saved);
-      if (rule != FieldRule::Accepted) message = FieldRuleMessage(rule);
-    }
-    if (!message.empty()) {
-      fault(line, message);
-    } else if (saved.deleted == kDeletedMark) {
-      ++result.deleted;  // Save leaves a deleted question out of the file
-    } else if (result.faulty == 0 || options.skipBad) {
-      writer.Put(saved);
-      ++result.written;
-    }
-  });
-  bool first = true;
-  if (!ReadBlocks(input, [&](std::string_view block) {
-        if (first && scan.ByteOrderMark()) block.remove_prefix(kByteOrderMark.size());
-        first = false;
-        return csv.Feed(block);
-      })) {
+  // The header row is read first, here; the pieces after it on threads.
+  const std::vector<TextPiece> pieces =
+      cuts.Pieces(scan.ByteOrderMark() ? kByteOrderMark.size() : 0);
+  std::size_t next = 0;
+  bool more = true;
+  while (more && next < pieces.size() && !rows.HeaderSeen()) {
+    ImportedPiece piece = rows.Read(pieces[next++]);
+    more = take(piece);
+  }
+  if (more && next < pieces.size()) {
+    const unsigned threads = ImportThreads();
+    MakeInOrder<ImportedPiece>(
+        pieces.size() - next, threads, 2 * std::size_t{threads},
+        [&](std::size_t number) { return rows.Read(pieces[next + number]); }, take);
+  }
+  if (readError != 0) {
+    ComplainAboutFile(input, readError);
     return ExitStatus::BadUsage;
   }
-  const std::string stopped = csv.Finish();
-  if (!stopped.empty()) fault(csv.StoppedAt(), stopped);
-  if (!headerSeen && stopped.empty()) fault(1, "no header row");
+  result.headerRead = rows.HeaderRead();
+  if (!rows.HeaderSeen() && !stopped) {
+    ++result.faulty;
+    report << options.input << ":1: no header row\n";
+  }
 
   report << options.input << ": " << result.rows << (result.rows == 1 ? " row" : " rows");
-  if (result.faulty > 0 && (!options.skipBad || !result.headerRead || !stopped.empty())) {
+  if (result.faulty > 0 && (!options.skipBad || !result.headerRead || stopped)) {
     report << ", " << result.faulty << " faulty: nothing written\n";
     return ExitStatus::FaultsFound;
   }

@@ -25,8 +25,13 @@ int OpenInput(const std::string& path) {
   return file;
 }
 
+OpenedInput::~OpenedInput() {
+  if (fd >= 0) ::close(fd);
+}
+
 bool ReadBlocks(const std::string& path, const std::function<bool(std::string_view)>& take) {
-  const int file = OpenInput(path);
+  const OpenedInput opened(path);
+  const int file = opened.Fd();
   int error = file < 0 ? errno : 0;
   std::vector<char> block(1024 * 1024);
   while (error == 0) {
@@ -36,7 +41,6 @@ bool ReadBlocks(const std::string& path, const std::function<bool(std::string_vi
     // A short block is the end: a terminal is not asked for a second one.
     if (static_cast<std::size_t>(got) < block.size()) break;
   }
-  if (file >= 0) ::close(file);
   if (error != 0) ComplainAboutFile(path, error);
   return error == 0;
 }

@@ -13,6 +13,21 @@ inline constexpr std::string_view kStandardStream = "-";
 // set (EISDIR for a folder).
 int OpenInput(const std::string& path);
 
+// What OpenInput opens, closed when this goes.
+class OpenedInput {
+ public:
+  explicit OpenedInput(const std::string& path) : fd(OpenInput(path)) {}
+  ~OpenedInput();
+  OpenedInput(const OpenedInput&) = delete;
+  OpenedInput& operator=(const OpenedInput&) = delete;
+
+  // The descriptor, or -1 with errno set as OpenInput left it.
+  int Fd() const { return fd; }
+
+ private:
+  int fd;
+};
+
 // Reads what OpenInput opens block by block into take, until its end or until take gives
 // false; false after a line on standard error when it cannot be read.
 bool ReadBlocks(const std::string& path, const std::function<bool(std::string_view)>& take);

@@ -221,3 +221,58 @@ TEST(ImportCommand, ExportThenImportGivesTheSameBytes) {
 }
 
 }  // namespace
+
+// A file of several megabytes is read in pieces at once; its faults are still reported in
+// the order of its lines, its good rows written in theirs, and a fault that stops the reading
+// late in the file still leaves nothing written.
+TEST(ImportCommand, ABigFileReadsAsASmallOneDoes) {
+  TempDir dir;
+  std::string csv = kHeader;
+  std::string faults;
+  std::string written;
+  std::size_t line = 2;
+  std::size_t faulty = 0;
+  constexpr int kRowCount = 100000;
+  for (int n = 0; n < kRowCount; ++n) {
+    const std::string number = std::to_string(n);
+    if (n % 7 == 3) {
+      // Deleted, with line breaks and doubled quotes, so that cuts are sought inside quotes.
+      csv += "Gen,1,A,1:1,\"Line\r\nbreak \"\"" + number + "\"\"\nagain\",a,b,c,d,Y\r\n";
+      line += 3;
+      continue;
+    }
+    if (n % 1000 == 500) {
+      csv += "Gen,1,A,1:1,\"Back\\slash " + number + "\",a,b,c,d,N\r\n";
+      faults += "in.csv:" + std::to_string(line) +
+                ": Text fields cannot contain \\, \", or carriage returns.\n";
+      ++faulty;
+    } else {
+      csv += "Gen,2,B,1:" + std::to_string(n % 31 + 1) + ",Question " + number + "?,a,b,c,d,N\r\n";
+      written += "\"C1\",\"2\",\"B\",\"Gen 1:" + std::to_string(n % 31 + 1) + "\",\"Question " +
+                 number + "?\",\"a\",\"b\",\"c\",\"d\"\r\n";
+    }
+    ++line;
+  }
+  ASSERT_GT(csv.size(), 3U * 1024 * 1024);
+  dir.Write("in.csv", csv);
+  const std::size_t deleted = (kRowCount + 3) / 7;
+  const std::size_t good = kRowCount - deleted - faulty;
+
+  QvrRun run = RunQvr("import --skip-bad in.csv -o out.qus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, faults + "in.csv: " + std::to_string(kRowCount) + " rows, " +
+                         std::to_string(good) + " written to out.qus, " +
+                         std::to_string(deleted) + " deleted left out, " +
+                         std::to_string(faulty) + " faulty left out\n");
+  EXPECT_TRUE(dir.Read("out.qus") == written);
+
+  std::filesystem::remove(dir.Path() / "out.qus");
+  dir.Write("in.csv", csv + "Gen,1,A,1:1,Un\"quoted,a,b,c,d,N\r\n" + csv.substr(sizeof kHeader - 1));
+  run = RunQvr("import --skip-bad in.csv -o out.qus");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, faults + "in.csv:" + std::to_string(line) +
+                         ": a double quote in a value that is not quoted\n"
+                         "in.csv: " + std::to_string(kRowCount) + " rows, " +
+                         std::to_string(faulty + 1) + " faulty: nothing written\n");
+  EXPECT_FALSE(Exists(dir, "out.qus"));
+}

@@ -103,4 +103,19 @@ TEST(ReplacedOutput, AFileCutWhileReadIsAReadError) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.csv"));
 }
 
+// A piece of a big file that cannot be read, whichever thread reads it, fails the import
+// with the reason, and the output stays as it was.
+TEST(ReplacedOutput, APieceThatCannotBeReadFailsTheImport) {
+  TempDir dir;
+  std::string rows = kRows;
+  while (rows.size() < 4 * 1024 * 1024) rows += "Gen,2,B,1:1,Who?,a,b,c,d\r\n";
+  dir.Write("in.csv", rows);
+  dir.Write("out.qus", "old");
+  const InjectedFault fault(FileCall::ReadAt, 3, EIO);
+  const CommandRun run = RunFileCommand({"import", "in.csv", "-o", "out.qus"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "qvr: in.csv: Input/output error\n");
+  EXPECT_EQ(dir.Read("out.qus"), "old");
+}
+
 }  // namespace

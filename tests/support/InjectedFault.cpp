@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +30,9 @@ std::vector<Fault> faults;
 // beforeKill put out what the fault keeps; a short read lowers readCount.
 bool Strikes(FileCall kind, const std::function<void(std::size_t keptBytes)>& beforeKill = {},
              std::size_t* readCount = nullptr) {
+  // Calls may come from several threads; a step may make calls of its own.
+  static std::recursive_mutex counting;
+  const std::lock_guard<std::recursive_mutex> counted(counting);
   bool strikes = false;
   for (Fault& fault : faults) {
     if (kind != fault.call) continue;
