@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$1
-targets=(question_line question_file reference_table chapter_verse copy_expand quiz_draw)
+targets=(question_line question_file reference_table chapter_verse copy_expand quiz_draw csv_pieces)
 validate_flag=$'\002'
 
 for target in "${targets[@]}"; do

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "$1")
 seconds=${2:-60}
-targets=(question_line question_file reference_table chapter_verse copy_expand quiz_draw)
+targets=(question_line question_file reference_table chapter_verse copy_expand quiz_draw csv_pieces)
 
 bash "$root/fuzz/gather-seeds.sh" "$build/fuzz-corpus"
 artifacts="$build/fuzz-artifacts"
