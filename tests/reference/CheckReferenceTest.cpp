@@ -51,6 +51,9 @@ const Case kCases[] = {
 
 class CheckReferenceTest : public testing::Test {
  protected:
+  // Each test begins before any load, whatever the tests before it loaded.
+  void SetUp() override { ReferenceTable.fill(0); }
+
   TempDir dir;
 };
 

@@ -43,7 +43,11 @@ bool TableIsZero() {
 
 class ReferenceTableTest : public testing::Test {
  protected:
-  void SetUp() override { SetCurrentCursor(CursorShape::Arrow); }
+  // Each test begins before any load, whatever the tests before it loaded.
+  void SetUp() override {
+    SetCurrentCursor(CursorShape::Arrow);
+    ReferenceTable.fill(0);
+  }
 
   TempDir dir;
   MessageBoxRecorder boxes;
