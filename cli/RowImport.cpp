@@ -1,6 +1,7 @@
 #include "cli/RowImport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
