@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/ByteCount.h"
 #include "codepage/Windows1252Utf8.h"
 
 namespace {
@@ -16,21 +17,6 @@ std::size_t CutCharacter(std::string_view bytes) {
     return length > back ? back : 0;
   }
   return 0;
-}
-
-// The line feeds of the bytes, counted a chunk at a time, a loop the compiler widens: the
-// scan counts them in every byte of the file.
-std::size_t LineBreaks(std::string_view bytes) {
-  constexpr std::size_t kChunk = 64;
-  std::size_t breaks = 0;
-  std::size_t at = 0;
-  for (; at + kChunk <= bytes.size(); at += kChunk) {
-    unsigned char inChunk = 0;
-    for (std::size_t i = 0; i < kChunk; ++i) inChunk += bytes[at + i] == '\n' ? 1 : 0;
-    breaks += inChunk;
-  }
-  for (; at < bytes.size(); ++at) breaks += bytes[at] == '\n' ? 1 : 0;
-  return breaks;
 }
 
 // Every byte of a character but its continuation bytes begins one.
@@ -70,7 +56,7 @@ void EncodingScan::Scan(std::string_view bytes) {
   multiByte = multiByte || reading.multiByte;
   if (bad) return;
   const std::string_view before = bytes.substr(0, std::min(reading.firstBad, bytes.size()));
-  const std::size_t breaks = LineBreaks(before);
+  const std::size_t breaks = CountOf(before, '\n');
   lines += breaks;
   const std::string_view onLine = breaks == 0 ? before : before.substr(before.rfind('\n') + 1);
   charactersOn = (breaks == 0 ? charactersOn : 0) + Characters(onLine);

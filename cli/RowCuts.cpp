@@ -2,26 +2,11 @@
 
 #include <algorithm>
 
+#include "cli/ByteCount.h"
+
 void RowCuts::Pass(std::string_view bytes) {
-  std::size_t quotes = 0;
-  // Chunks with no exit inside one make a loop the compiler widens.
-  constexpr std::size_t kChunk = 16;
-  std::size_t at = 0;
-  for (; at + kChunk <= bytes.size(); at += kChunk) {
-    unsigned char chunkQuotes = 0;
-    unsigned char chunkLineFeeds = 0;
-    for (std::size_t i = 0; i < kChunk; ++i) {
-      chunkQuotes += bytes[at + i] == '"';
-      chunkLineFeeds += bytes[at + i] == '\n';
-    }
-    quotes += chunkQuotes;
-    lineFeeds += chunkLineFeeds;
-  }
-  for (; at < bytes.size(); ++at) {
-    quotes += bytes[at] == '"';
-    lineFeeds += bytes[at] == '\n';
-  }
-  inQuotes = inQuotes != (quotes % 2 == 1);
+  inQuotes = inQuotes != (CountOf(bytes, '"') % 2 == 1);
+  lineFeeds += CountOf(bytes, '\n');
 }
 
 void RowCuts::Feed(std::string_view block) {
