@@ -40,15 +40,6 @@ constexpr std::size_t kPieceSize = 1024 * 1024;
 // little for its memory.
 unsigned ImportThreads() { return std::clamp(std::thread::hardware_concurrency(), 1U, 4U); }
 
-// The rows taken so far.
-struct ImportResult {
-  std::size_t rows = 0;
-  std::size_t written = 0;
-  std::size_t deleted = 0;
-  std::size_t faulty = 0;
-  bool headerRead = false;
-};
-
 // Where the questions of the rows go as they are read: into the output file's replacement,
 // which takes its name only once every row is good; or, for a stream, into memory until
 // then, so that nothing reaches the stream while a row may be faulty.
@@ -105,8 +96,8 @@ ExitStatus RunImport(const ImportOptions& options) {
     return ExitStatus::BadUsage;
   }
   if (!scan.Finish()) {
-    report << options.input << ':' << scan.FaultLine() << ": " << scan.Fault() << '\n'
-           << options.input << ": nothing written\n";
+    report << FaultReport(options.input, scan.FaultLine(), scan.Fault()) << options.input
+           << ": nothing written\n";
     return ExitStatus::FaultsFound;
   }
   file.encoding = scan.Encoding();
@@ -118,20 +109,15 @@ ExitStatus RunImport(const ImportOptions& options) {
     return ExitStatus::BadUsage;
   }
   RowImport rows(opened.Fd(), options.input, file);
-  ImportResult result;
+  RowCounts counts;
   Output out(options.output);
   QuestionWriter writer(out);
   bool stopped = false;
   int readError = 0;
   const std::function<bool(ImportedPiece&)> take = [&](ImportedPiece& piece) {
     report << piece.faults;
-    result.rows += piece.rows;
-    result.deleted += piece.deleted;
-    result.faulty += piece.faulty;
-    if (result.faulty == 0 || options.skipBad) {
-      writer.Put(piece.lines.Bytes());
-      result.written += piece.good;
-    }
+    counts.Add(piece.counts);
+    if (counts.faulty == 0 || options.skipBad) writer.Put(piece.lines.Bytes());
     stopped = piece.stopped;
     readError = piece.readError;
     return !stopped && readError == 0;
@@ -155,33 +141,33 @@ ExitStatus RunImport(const ImportOptions& options) {
     ComplainAboutFile(input, readError);
     return ExitStatus::BadUsage;
   }
-  result.headerRead = rows.HeaderRead();
   if (!rows.HeaderSeen() && !stopped) {
-    ++result.faulty;
-    report << options.input << ":1: no header row\n";
+    ++counts.faulty;
+    report << FaultReport(options.input, 1, "no header row");
   }
 
-  report << options.input << ": " << result.rows << (result.rows == 1 ? " row" : " rows");
-  if (result.faulty > 0 && (!options.skipBad || !result.headerRead || stopped)) {
-    report << ", " << result.faulty << " faulty: nothing written\n";
+  report << options.input << ": " << counts.rows << (counts.rows == 1 ? " row" : " rows");
+  if (counts.faulty > 0 && (!options.skipBad || !rows.HeaderRead() || stopped)) {
+    report << ", " << counts.faulty << " faulty: nothing written\n";
     return ExitStatus::FaultsFound;
   }
+  // Past here, every good row went to the writer.
   const bool committed = writer.Release() && out.Commit();
   if (!out.Placed()) {
     report << ": nothing written\n";
     out.Complain();
     return ExitStatus::BadUsage;
   }
-  report << ", " << result.written << " written to " << options.output;
-  if (result.deleted > 0) report << ", " << result.deleted << " deleted left out";
-  if (result.faulty > 0) report << ", " << result.faulty << " faulty left out";
+  report << ", " << counts.good << " written to " << options.output;
+  if (counts.deleted > 0) report << ", " << counts.deleted << " deleted left out";
+  if (counts.faulty > 0) report << ", " << counts.faulty << " faulty left out";
   report << '\n';
   // Written, but its folder not synced.
   if (!committed) {
     out.Complain();
     return ExitStatus::BadUsage;
   }
-  return result.faulty > 0 ? ExitStatus::FaultsFound : ExitStatus::Success;
+  return counts.faulty > 0 ? ExitStatus::FaultsFound : ExitStatus::Success;
 }
 
 }  // namespace

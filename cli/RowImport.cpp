@@ -47,10 +47,22 @@ void QuestionLines::Put(const QuestionFields& question) {
   size = static_cast<std::size_t>(WriteTextModeLine(question, bytes.get() + size) - bytes.get());
 }
 
+std::string FaultReport(std::string_view name, std::size_t line, std::string_view message) {
+  std::string report(name);
+  report.append(1, ':').append(std::to_string(line)).append(": ").append(message).append(1, '\n');
+  return report;
+}
+
+void RowCounts::Add(const RowCounts& more) {
+  rows += more.rows;
+  good += more.good;
+  deleted += more.deleted;
+  faulty += more.faulty;
+}
+
 void RowImport::Fault(ImportedPiece& piece, std::size_t line, std::string_view message) const {
-  ++piece.faulty;
-  piece.faults.append(name).append(1, ':').append(std::to_string(line)).append(": ");
-  piece.faults.append(message).append(1, '\n');
+  ++piece.counts.faulty;
+  piece.faults += FaultReport(name, line, message);
 }
 
 ImportedPiece RowImport::Read(const TextPiece& piece) {
@@ -70,7 +82,7 @@ ImportedPiece RowImport::Read(const TextPiece& piece) {
           return;
         }
         if (!headerRead) return;
-        ++imported.rows;
+        ++imported.counts.rows;
         std::string message = columns.Take(values, row);
         if (message.empty()) message = QuestionOfRow(row, file, converted, shown);
         if (message.empty()) {
@@ -80,10 +92,10 @@ ImportedPiece RowImport::Read(const TextPiece& piece) {
         if (!message.empty()) {
           Fault(imported, line, message);
         } else if (saved.deleted == kDeletedMark) {
-          ++imported.deleted;
+          ++imported.counts.deleted;
         } else {
           imported.lines.Put(saved);
-          ++imported.good;
+          ++imported.counts.good;
         }
       },
       piece.line);

@@ -38,12 +38,23 @@ class QuestionLines {
   std::size_t capacity = 0;
 };
 
+// The report's line for a fault of the file named name, on line.
+std::string FaultReport(std::string_view name, std::size_t line, std::string_view message);
+
+// What rows came to.
+struct RowCounts {
+  std::size_t rows = 0;     // after the header row
+  std::size_t good = 0;     // taken into lines
+  std::size_t deleted = 0;  // good but left out, as Save leaves them out
+  std::size_t faulty = 0;   // the header row and what stopped the reading among them
+
+  void Add(const RowCounts& more);
+  bool operator==(const RowCounts&) const = default;
+};
+
 // What the rows of a piece of a CSV file came to.
 struct ImportedPiece {
-  std::size_t rows = 0;     // after the header row
-  std::size_t good = 0;     // in lines
-  std::size_t deleted = 0;  // good, but left out as Save leaves them out
-  std::size_t faulty = 0;
+  RowCounts counts;
   std::string faults;       // the report's line for each fault, in order
   QuestionLines lines;
   bool stopped = false;     // the text could not be read on, the last fault says why

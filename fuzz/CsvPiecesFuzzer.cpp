@@ -19,19 +19,13 @@ namespace {
 
 // What pieces came to, added up in order.
 struct ImportSum {
-  std::size_t rows = 0;
-  std::size_t good = 0;
-  std::size_t deleted = 0;
-  std::size_t faulty = 0;
+  RowCounts counts;
   std::string faults;
   std::string lines;
   bool stopped = false;
 
   void Add(const ImportedPiece& piece) {
-    rows += piece.rows;
-    good += piece.good;
-    deleted += piece.deleted;
-    faulty += piece.faulty;
+    counts.Add(piece.counts);
     faults += piece.faults;
     lines += piece.lines.Bytes();
     stopped = piece.stopped;
